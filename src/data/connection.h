@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+struct sqlite3;
+
+// The database password setting: KVOTAR_DB_PASSWORD, default "Qelmo-tun3527".
+// Never logged or shown.
+std::string DatabasePasswordSetting();
+
+// One keyed connection to an existing SQLCipher database file (never creates one).
+class Connection {
+ public:
+  Connection() = default;
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // Opens `path` read-write with `password` as key; a missing file, a wrong key or a file
+  // that is not a database throws DbError and leaves the connection closed.
+  void Open(const std::string& path, const std::string& password);
+  void Close();
+  bool Connected() const { return db_ != nullptr; }
+
+  // Runs statements that take no values (schema, pragmas). Throws DbError.
+  void Execute(const std::string& sql);
+
+  sqlite3* Handle() const;  // throws DbError when not connected
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// Groups several posts into one transaction: commits in Commit(), rolls back when destroyed
+// without it. Posts inside the scope join it instead of committing on their own.
+class TransactionScope {
+ public:
+  explicit TransactionScope(Connection& connection);
+  ~TransactionScope();
+  TransactionScope(const TransactionScope&) = delete;
+  TransactionScope& operator=(const TransactionScope&) = delete;
+  void Commit();
+
+ private:
+  Connection& connection_;
+  bool done_ = false;
+};
