@@ -1,6 +1,108 @@
-#include "glavn.h"
+#include "app/glavn.h"
 
-TForm1::TForm1(TDM& dm, TForm2& form2, TForm4& form4, const FormContext& context)
-    : dm_(dm), form2_(form2), form4_(form4), context_(context) {
-  setObjectName("Form1");
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/dobredspec.h"
+#include "app/form_fonts.h"
+#include "app/inn_edit.h"
+#include "app/skin.h"
+#include "data/tdm.h"
+#include "ui/form_context.h"
+#include "ui/handler_guard.h"
+#include "ui/window_placement.h"
+
+namespace {
+constexpr int kClientWidth = 383;
+constexpr int kClientHeight = 146;
+constexpr int kButtonWidth = 353;
+constexpr int kButtonHeight = 25;
+const char kFontFamily[] = "MS Sans Serif";
+
+// Organisation fields by position.
+enum OrganisationField { kName = 0, kAddress = 1, kDirector = 2, kInn = 3, kShortName = 4 };
+
+QPushButton* Button(QWidget* parent, const char* name, const char* text) {
+  auto* button = new QPushButton(QString::fromUtf8(text), parent);
+  button->setObjectName(name);
+  button->setFont(PixelFont(kFontFamily, 16, true));
+  button->setFixedSize(kButtonWidth, kButtonHeight);
+  return button;
 }
+}  // namespace
+
+TForm1::TForm1(TDM& dm, TForm4& form4, const FormContext& context)
+    : dm_(dm), form4_(form4), context_(context) {
+  setObjectName("Form1");
+  setWindowFlag(Qt::FramelessWindowHint);
+  setAttribute(Qt::WA_StyledBackground);  // without a frame, the skin draws its edge
+  setFixedSize(kClientWidth, kClientHeight);
+  setFont(PixelFont(kFontFamily, 16, false));
+
+  sLabel1 = new QLabel(QString::fromUtf8("Заполнение формы IV.6а"), this);
+  sLabel1->setObjectName("sLabel1");
+  sLabel1->setFont(PixelFont(kFontFamily, 16, true));
+  sLabel1->setFixedHeight(20);
+  SetTextColour(*sLabel1, LabelColour());
+  sButton1 = Button(this, "sButton1", "Продолжить работу");
+  sButton2 = Button(this, "sButton2", "Завершить работу");
+  setTabOrder(sButton1, sButton2);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(16, 8, 14, 17);
+  layout->setSpacing(0);
+  layout->addWidget(sLabel1);
+  layout->addSpacing(28);
+  layout->addWidget(sButton1);
+  layout->addSpacing(23);
+  layout->addWidget(sButton2);
+
+  connect(sButton1, &QPushButton::clicked, this, &TForm1::sButton1Click);
+  connect(sButton2, &QPushButton::clicked, this, &TForm1::sButton2Click);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  if (!shown_) {
+    shown_ = true;
+    CentreOnScreen(*this);
+    FormShow();
+  }
+  QWidget::showEvent(event);
+}
+
+void TForm1::FormShow() {
+  Guarded(context_.messages, [this] {
+    dm_.Connect(context_.programFolder + "db.sqlite", DatabasePasswordSetting());
+    dm_.OpenTables();
+    dm_.OpenQueries();
+    ActivateSkin(context_.programFolder);
+  });
+}
+
+void TForm1::sButton1Click() {
+  Guarded(context_.messages, [this] {
+    const bool recorded = !dm_.TOrg.FieldText(kName).empty();
+    if (recorded) {
+      form4_.Edit1->setText(QString::fromStdString(dm_.TOrg.FieldText(kName)));
+      form4_.Edit2->setText(QString::fromStdString(dm_.TOrg.FieldText(kDirector)));
+      form4_.Edit3->setText(QString::fromStdString(dm_.TOrg.FieldText(kAddress)));
+      form4_.MaskEdit1->setText(QString::fromStdString(dm_.TOrg.FieldText(kInn)));
+      form4_.sEdit2->setText(QString::fromStdString(dm_.TOrg.FieldText(kShortName)));
+    } else {
+      // The short name is left as it stands.
+      for (QLineEdit* field :
+           {form4_.Edit1, form4_.Edit2, form4_.Edit3, static_cast<QLineEdit*>(form4_.MaskEdit1)}) {
+        field->clear();
+      }
+    }
+    form4_.SetOrganisationRecorded(recorded);
+    form4_.show();
+    hide();
+  });
+}
+
+// Ends the program at once; no window's close handler runs.
+void TForm1::sButton2Click() { QCoreApplication::exit(0); }

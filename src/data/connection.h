@@ -32,7 +32,8 @@ class Connection {
 };
 
 // Groups several posts into one transaction: commits in Commit(), rolls back when destroyed
-// without it. Posts inside the scope join it instead of committing on their own.
+// without it. Posts inside the scope join it instead of committing on their own; after a roll
+// back, datasets that posted inside it still show those rows until they are re-opened.
 class TransactionScope {
  public:
   explicit TransactionScope(Connection& connection);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@ class DataListener;
 
 enum class DatasetState { Inactive, Browse, Edit, Insert };
 
-// What a data source tells its bound controls.
+// What a data source tells its bound controls. Opened also follows any change of the visible
+// rows without a re-open (filter switched, row posted or deleted): bound grids reload on it.
 enum class DataEvent { Opened, Closed, Moved, StateChanged, BufferChanged };
 
 // A static-cursor dataset: opening fetches every row; fields are read by position as text.
@@ -28,19 +30,21 @@ class Dataset {
   void Reopen();  // Close, then Open
   bool Active() const;
 
+  // Moves drop a pending insert or edit.
   void First();
-  void Next();               // past the last row stays on the last row
-  int RecordCount() const;   // rows visible (through the filter when it is on)
+  void Next();              // past the last row stays on the last row
+  int RecordCount() const;  // rows visible (through the filter when it is on); 0 when closed
   bool HasCurrentRow() const;
   int CurrentIndex() const;  // 0-based among the visible rows, -1 when none
   void MoveTo(int index);    // grids follow the user's selection with this
 
-  // Field names in column order (for a query its SELECT list: "Progr_Podg.Kod_Progr" -> "Kod_Progr").
+  // Field names in column order (for a query its SELECT list: "Progr_Podg.Kod_Progr" ->
+  // "Kod_Progr").
   const std::vector<std::string>& FieldNames() const;
   int FieldIndex(const std::string& name) const;  // -1 when unknown
 
   // Field `position` of the current row as text; NULL and fields of an empty dataset read as "".
-  // While editing, reads the edit buffer.
+  // While editing, reads the edit buffer. Reading a closed dataset throws DbError.
   std::string FieldText(int position) const;
   std::string FieldTextByName(const std::string& name) const;
   // Text of field `position` of visible row `row` (for grids), ignoring the edit buffer.
@@ -50,7 +54,9 @@ class Dataset {
   void Edit();  // throws DbError when there is no current row; adds nothing
   void SetFieldText(const std::string& name, const std::string& value);
   void SetFieldInt(const std::string& name, long long value);
-  void Post();    // one committed transaction; on failure leaves the edit state, nothing written
+  // One committed transaction (or part of an open TransactionScope); on failure leaves the edit
+  // state, nothing written. Outside Insert/Edit it writes nothing. A query refuses it.
+  void Post();
   void Cancel();  // drops the pending insert or edit
   void Delete();  // removes the current row at once; throws DbError when there is none
   DatasetState State() const { return state_; }
@@ -70,17 +76,21 @@ class Dataset {
   Connection& connection_;
 
  private:
-  struct Row;
-  void Notify(DataEvent event);
-  void ApplyFilter();
   struct Impl;
+  void Notify(DataEvent event);
+  void RequireActive() const;
+  int WritablePosition(const std::string& name) const;  // throws unless editing
+  void SetCurrent(int index);
+  void DropEdit();
+  void ApplyFilter();
+  void WriteEdit();
 
   std::string name_;
   DatasetState state_ = DatasetState::Inactive;
   std::string filter_;
   bool filtered_ = false;
   std::vector<DataListener*> listeners_;
-  Impl* impl_;
+  std::unique_ptr<Impl> impl_;
 };
 
 class TableDataset : public Dataset {

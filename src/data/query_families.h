@@ -2,6 +2,7 @@
 
 // The query families of the data module, one line per member; the only place that lists them.
 
+// clang-format off
 // СПО grid queries in declaration order (the order is the value dialog's selector, from 1):
 // X(name, indicator number, programme type)
 #define KVOTAR_SPO_GRID_QUERIES(X) \
@@ -117,3 +118,4 @@
   X(QV_9_2_2, "9.2", 2) \
   X(QV_9_2_3, "9.2", 3) \
   X(QV_9_2_4, "9.2", 4)
+// clang-format on

@@ -19,8 +19,8 @@ class TDM {
 
   Connection ADOConnection1;
 
-  TableDataset TOrg, TTip_Progr, TProgr_Podg, TPokaz, TPokaz_Org, TDop_Pokaz, TUrov_VPO,
-      TSpec_VPO, TPokaz_VPO, TOsnPokaz_VPO;
+  TableDataset TOrg, TTip_Progr, TProgr_Podg, TPokaz, TPokaz_Org, TDop_Pokaz, TUrov_VPO, TSpec_VPO,
+      TPokaz_VPO, TOsnPokaz_VPO;
 
 #define KVOTAR_DECLARE_QUERY(name, number, kind) Query name;
   KVOTAR_SPO_GRID_QUERIES(KVOTAR_DECLARE_QUERY)
@@ -53,6 +53,8 @@ class TDM {
   void OpenQueries();
 
  private:
+  std::vector<Query*> StartupQueries();
+
   std::vector<Query*> spoGrid_, voGrid_;
   std::map<std::string, Dataset*> datasets_;
   std::map<std::string, DataSource*> sources_;

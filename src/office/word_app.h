@@ -27,6 +27,9 @@ class WordApp {
   std::unique_ptr<WordDocument> document_;
 };
 
+// Where MakeVisible puts the documents it hands to the desktop: <system temp>/kvotar-documents.
+std::string GeneratedDocumentsFolder();
+
 // "КЦП-СПО(ВО) 2019/2020 - " followed by the short name as the profile shows it.
 std::string DocumentHeaderText(const std::string& shortName);
 

@@ -1,6 +1,196 @@
 #include "dobred.h"
 
+#include <QGridLayout>
+#include <algorithm>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "data/tdm.h"
+#include "spo/row_writes.h"
+#include "spo/spo_grids.h"
+#include "ui/form_context.h"
+#include "ui/handler_guard.h"
+#include "ui/lookup_combo.h"
+#include "ui/value_validator.h"
+#include "ui/window_placement.h"
+
+namespace {
+constexpr int kCodeWidth = 73;
+constexpr int kNameWidth = 329;
+constexpr int kDropDownRows = 10;
+constexpr const char* kIncomplete = "Введите все данные!!!";
+constexpr const char* kSportsOnly =
+    "Выберите профессию и специальность физкультурно-спортивной направленности";
+
+QFont TimesBold() {
+  QFont font(QStringLiteral("Times New Roman"));
+  font.setBold(true);
+  return font;
+}
+
+QPushButton* DialogButton(const char* name, const char* caption, QWidget* parent) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+  button->setObjectName(name);
+  button->setFont(TimesBold());
+  button->setStyleSheet(QStringLiteral("color: blue;"));
+  return button;
+}
+
+// A hidden parameter field with its hidden caption label.
+QLineEdit* ParameterField(const char* name, QLabel*& label, const char* labelName,
+                          const char* caption, QWidget* parent) {
+  label = new QLabel(QString::fromUtf8(caption), parent);
+  label->setObjectName(labelName);
+  label->hide();
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(name);
+  field->hide();
+  return field;
+}
+
+LookupCombo* ProgrammeLookup(TDM& dm, const char* name, const char* listField, int width,
+                             QWidget* parent) {
+  auto* lookup = new LookupCombo(dm.DQ_Spec_sluj, "ID_Progr_Podg", listField, parent);
+  lookup->setObjectName(name);
+  lookup->setMaxVisibleItems(kDropDownRows);
+  // The substitute font may need more room than the specified width for a whole code.
+  lookup->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  lookup->setFixedWidth(std::max(width, lookup->sizeHint().width()));
+  return lookup;
+}
+}  // namespace
+
 TForm3::TForm3(TDM& dm, const FormContext& context) : dm_(dm), context_(context) {
   setObjectName("Form3");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setModal(false);
+
+  sLabel1 = new QLabel(QStringLiteral("Код специальности"), this);
+  sLabel1->setObjectName("sLabel1");
+  sLabel1->setFont(TimesBold());
+  sDBLookupComboBox1 = ProgrammeLookup(dm_, "sDBLookupComboBox1", "Kod_Progr", kCodeWidth, this);
+  sLabel2 = new QLabel(QStringLiteral("Специальность"), this);
+  sLabel2->setObjectName("sLabel2");
+  sDBLookupComboBox2 = ProgrammeLookup(dm_, "sDBLookupComboBox2", "Name_Progr", kNameWidth, this);
+  sLabel3 = new QLabel(QStringLiteral("Введите значение"), this);
+  sLabel3->setObjectName("sLabel3");
+  Edit1 = new QLineEdit(this);
+  Edit1->setObjectName("Edit1");
+  Edit1->setValidator(new ValueCharsValidator(Edit1));
+  sBitBtn1 = DialogButton("sBitBtn1", "Сохранить", this);
+  sBitBtn1->setDefault(true);
+  sBitBtn2 = DialogButton("sBitBtn2", "Отменить", this);
+  sBitBtn2->setAutoDefault(false);
+
+  Edit2 = ParameterField("Edit2", sLabel5, "sLabel5", "доб/ред", this);
+  Edit3 = ParameterField("Edit3", Label1, "Label1", "Тип программы (служ/спец))", this);
+  Edit4 = ParameterField("Edit4", sLabel4, "sLabel4", "номер показателя", this);
+  Edit5 = ParameterField("Edit5", Label2, "Label2", "Имя запроса", this);
+
+  auto* fields = new QGridLayout;
+  fields->addWidget(sLabel1, 0, 0);
+  fields->addWidget(sDBLookupComboBox1, 1, 0);
+  fields->addWidget(sLabel2, 0, 1);
+  fields->addWidget(sDBLookupComboBox2, 1, 1);
+  fields->addWidget(sLabel3, 0, 2);
+  fields->addWidget(Edit1, 1, 2);
+  fields->setColumnStretch(2, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(sBitBtn1);
+  buttons->addWidget(sBitBtn2);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(fields);
+  layout->addStretch();
+  layout->addLayout(buttons);
+  setTabOrder(sDBLookupComboBox1, sDBLookupComboBox2);
+  setTabOrder(sDBLookupComboBox2, Edit1);
+  setTabOrder(Edit1, sBitBtn1);
+  setTabOrder(sBitBtn1, sBitBtn2);
+
+  const auto guarded = [this](void (TForm3::*handler)()) {
+    return [this, handler] { Guarded(context_.messages, [&] { (this->*handler)(); }); };
+  };
+  connect(sDBLookupComboBox1, &LookupCombo::clicked, this,
+          guarded(&TForm3::sDBLookupComboBox1Click));
+  connect(sDBLookupComboBox2, &LookupCombo::clicked, this,
+          guarded(&TForm3::sDBLookupComboBox2Click));
+  connect(sBitBtn1, &QPushButton::clicked, this, guarded(&TForm3::sBitBtn1Click));
+  connect(sBitBtn2, &QPushButton::clicked, this, guarded(&TForm3::sBitBtn2Click));
+
   resize(700, 144);
+  CentreOnScreen(*this);
+}
+
+void TForm3::sDBLookupComboBox1Click() {
+  sDBLookupComboBox2->SetKeyValue(sDBLookupComboBox1->KeyValue());
+}
+
+void TForm3::sDBLookupComboBox2Click() {
+  sDBLookupComboBox1->SetKeyValue(sDBLookupComboBox2->KeyValue());
+}
+
+void TForm3::sBitBtn1Click() {
+  if (sDBLookupComboBox1->currentIndex() < 0 || Edit1->text().isEmpty()) {
+    context_.messages.Information(kIncomplete);
+    return;
+  }
+  const long long selector = KeyAsInteger(Edit5->text().toStdString());
+  const bool sportsOnly = selector >= kFirstSportsSelector && selector <= kLastSportsSelector;
+  if (sportsOnly && !sDBLookupComboBox1->currentText().startsWith(QStringLiteral("49"))) {
+    context_.messages.Information(kSportsOnly);
+  } else {
+    if (Edit2->text() == "0") InsertRow();
+    if (Edit2->text() == "1") UpdateRow();
+    sBitBtn2Click();
+  }
+  dm_.SpoGridQueries().at(static_cast<size_t>(selector - 1))->Reopen();
+}
+
+void TForm3::InsertRow() {
+  Dataset& table = dm_.TPokaz_Org;
+  {
+    TableWrite write(table);
+    table.Insert();
+    table.SetFieldText("FK_Org", dm_.TOrg.FieldText(3));
+    table.SetFieldText("FK_Nomer_Pokazat", Edit4->text().toStdString());
+    table.SetFieldInt("FK_Spec", KeyAsInteger(sDBLookupComboBox1->KeyValue()));
+    table.SetFieldText("Znachenie", Edit1->text().toStdString());
+    table.SetFieldText("God_Ycheta", "2018");
+    table.SetFieldText("FK_Tip_Spec", Edit3->text().toStdString());
+    table.Post();
+  }
+  table.Reopen();
+}
+
+void TForm3::UpdateRow() {
+  Dataset& table = dm_.TPokaz_Org;
+  {
+    TableWrite write(table, "ID_Pokazatel=" + editedRowKey_);
+    table.Edit();
+    table.SetFieldInt("FK_Spec", KeyAsInteger(sDBLookupComboBox1->KeyValue()));
+    table.SetFieldText("Znachenie", Edit1->text().toStdString());
+    table.Post();
+  }
+  table.Reopen();
+}
+
+void TForm3::sBitBtn2Click() {
+  Edit1->clear();
+  Edit2->clear();
+  Edit4->clear();
+  hide();
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event) {
+  // Esc cancels like the button rather than only closing the window.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    sBitBtn2->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }

@@ -1,23 +1,65 @@
 #include "zapolnenie.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <functional>
+
+#include "data/tdm.h"
+#include "spo/dobred.h"
+#include "spo/row_writes.h"
+#include "spo/spo_grids.h"
+#include "spo/spo_tabs.h"
+#include "ui/data_edit.h"
+#include "ui/data_grid.h"
+#include "ui/form_context.h"
+#include "ui/handler_guard.h"
+#include "ui/lookup_combo.h"
+#include "ui/messages.h"
+#include "ui/organisation_profile.h"
+#include "ui/window_placement.h"
 
 namespace {
-struct TabSheet {
-  int number;
-  const char* caption;
-};
-// Screen order of the tabs; the number is the one in the sheet's name.
-constexpr TabSheet kTabSheets[] = {
-    {1, "Формы СПО"},           {2, "Раздел 1"},           {3, "Раздел 2"},
-    {13, "Раздел 2 (прод-е)"},  {4, "Раздел 3"},           {14, "Раздел 3 (прод-е 1)"},
-    {15, "Раздел 3 (прод-е 2)"}, {16, "Раздел 3 (прод-е 3)"}, {5, "Раздел 4"},
-    {6, "Раздел 5"},            {7, "Раздел 6"},           {17, "Раздел 6 (прод-е)"},
-    {8, "Раздел 7"},            {9, "Раздел 8"},           {10, "Раздел 9"},
-    {11, "Раздел 10, 11"},      {12, "Раздел 11"},
-};
+constexpr int kGridWidth = 721;
+constexpr int kGridHeight = 89;
+constexpr int kButtonWidth = 233;
+constexpr int kButtonHeight = 22;
+constexpr int kHiddenWidth = 64;
+
+constexpr const char* kNothingToDelete = "Нет записи для удаления!!!";
+constexpr const char* kConfirmDelete = "Действительно хотите удалить запись?";
+constexpr const char* kEmptyValue = "Нельзя сохранять пустой параметр!";
+
+std::vector<GridColumn> GridColumns(const char* unit) {
+  const auto hidden = [](const char* field) {
+    return GridColumn{field, QString::fromUtf8(field), kHiddenWidth, true};
+  };
+  return {hidden("ID_Pokazatel"),
+          hidden("FK_Org"),
+          hidden("FK_Nomer_Pokazat"),
+          hidden("FK_Spec"),
+          {"Kod_Progr", QStringLiteral("Код специальности"), 120, false},
+          {"Name_Progr", QStringLiteral("Название программы подготовки"), 400, false},
+          {"Znachenie", QStringLiteral("Значение показателя (") + QString::fromUtf8(unit) + ")",
+           150, false},
+          hidden("God_Ycheta")};
+}
+
+QLabel* WrappedLabel(const char* text, QWidget* parent) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  label->setWordWrap(true);
+  return label;
+}
+
+QString Numbered(const char* kind, int number) {
+  return QString::fromUtf8(kind) + QString::number(number);
+}
 }  // namespace
 
 TForm2::TForm2(TDM& dm, TForm3& form3, const OrganisationProfile& profile,
@@ -25,21 +67,176 @@ TForm2::TForm2(TDM& dm, TForm3& form3, const OrganisationProfile& profile,
     : dm_(dm), form3_(form3), profile_(profile), context_(context) {
   setObjectName("Form2");
   setWindowTitle("Заполнение данных по форме IV.6а (Контрольные цифры приема) СПО");
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  grids_.resize(kSpoGridCount);
+  singleValues_.resize(std::size(kSpoSingleValues));
+
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
   sPageControl1 = new QTabWidget(this);
   sPageControl1->setObjectName("sPageControl1");
+  // Qt's tab bar keeps one row: the tabs keep their full captions and scroll instead of wrapping.
+  sPageControl1->tabBar()->setUsesScrollButtons(true);
+  sPageControl1->tabBar()->setElideMode(Qt::ElideNone);
+  sPageControl1->tabBar()->setExpanding(false);
   layout->addWidget(sPageControl1);
-  for (const TabSheet& sheet : kTabSheets) {
-    auto* page = new QWidget;
-    page->setObjectName(QString("sTabSheet%1").arg(sheet.number));
-    sPageControl1->addTab(page, QString::fromUtf8(sheet.caption));
+
+  std::vector<QVBoxLayout*> contents;
+  for (int i = 0; i < static_cast<int>(std::size(kTabSheets)); ++i) contents.push_back(BuildTab(i));
+  for (int i = 0; i < kTabItemCount; ++i) {
+    const TabItem& item = kTabItems[i];
+    for (size_t tab = 0; tab < std::size(kTabSheets); ++tab)
+      if (kTabSheets[tab].number == item.tabSheet) AddItem(*contents[tab], item);
   }
-  auto* first = sPageControl1->widget(0);
-  auto* firstLayout = new QVBoxLayout(first);
-  sGroupBox2 = new QGroupBox("Приложения", first);
+  // The service group docks at the bottom of its tab; the other tabs keep their content on top.
+  for (QVBoxLayout* content : contents)
+    if (content->indexOf(sGroupBox1) < 0) content->addStretch();
+  sDBEdit1 = singleValues_[0];
+  sDBEdit2 = singleValues_[1];
+  sDBEdit3 = singleValues_[2];
+  sPageControl1->setCurrentIndex(0);
+
+  resize(813, 776);
+  CentreOnScreen(*this);
+}
+
+// A tab sheet holding one scroll box that fills it; returns the layout of the box's content.
+QVBoxLayout* TForm2::BuildTab(int index) {
+  const TabSheet& sheet = kTabSheets[index];
+  auto* page = new QWidget;
+  page->setObjectName(Numbered("sTabSheet", sheet.number));
+  auto* pageLayout = new QVBoxLayout(page);
+  pageLayout->setContentsMargins(0, 0, 0, 0);
+  auto* box = new QScrollArea(page);
+  box->setObjectName(Numbered("sScrollBox", index + 1));
+  box->setWidgetResizable(true);
+  auto* content = new QWidget;
+  box->setWidget(content);
+  pageLayout->addWidget(box);
+  sPageControl1->addTab(page, QString::fromUtf8(sheet.caption));
+  return new QVBoxLayout(content);
+}
+
+void TForm2::AddItem(QVBoxLayout& layout, const TabItem& item) {
+  QWidget* parent = layout.parentWidget();
+  switch (item.kind) {
+    case TabItemKind::Title: {
+      QLabel* title = WrappedLabel(item.text, parent);
+      QFont font = title->font();
+      font.setBold(true);
+      title->setFont(font);
+      layout.addWidget(title);
+      break;
+    }
+    case TabItemKind::Text:
+      layout.addWidget(WrappedLabel(item.text, parent));
+      break;
+    case TabItemKind::FundingText: {
+      QLabel* funding = WrappedLabel(item.text, parent);
+      funding->setStyleSheet(QStringLiteral("color: red;"));
+      layout.addWidget(funding);
+      break;
+    }
+    case TabItemKind::Grid:
+      AddGrid(layout, item);
+      break;
+    case TabItemKind::SingleValue:
+      AddSingleValue(layout, kSpoSingleValues[item.number]);
+      break;
+    case TabItemKind::AnnexedForms:
+      AddAnnexedForms(layout);
+      break;
+    case TabItemKind::ServiceFunctions:
+      AddServiceFunctions(layout);
+      break;
+  }
+}
+
+QPushButton* TForm2::HandlerButton(const QString& name, const QString& caption,
+                                   std::function<void()> handler) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(name);
+  button->setFixedSize(kButtonWidth, kButtonHeight);
+  QFont font = button->font();
+  font.setBold(true);
+  button->setFont(font);
+  button->setStyleSheet(QStringLiteral("color: blue;"));
+  connect(button, &QPushButton::clicked, this,
+          [this, handler = std::move(handler)] { Guarded(context_.messages, handler); });
+  return button;
+}
+
+void TForm2::AddGrid(QVBoxLayout& layout, const TabItem& item) {
+  const SpoGrid& grid = kSpoGrids[item.number - 1];
+  const SpoGridQuery& query = grid.Query();
+  const char* label = item.text ? item.text : kProgrammeTypeLabels[query.type - 1];
+  layout.addWidget(WrappedLabel(label, layout.parentWidget()));
+
+  auto* view = new DataGrid(dm_.dataSource(std::string("D") + query.name), GridColumns(grid.unit),
+                            layout.parentWidget());
+  view->setObjectName(Numbered("DBGridEh", grid.grid));
+  view->setFixedSize(kGridWidth, kGridHeight);
+  grids_[grid.selector - 1] = view;
+  layout.addWidget(view);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(HandlerButton(Numbered("sSpeedButton", grid.add),
+                                   QStringLiteral("Добавить запись"),
+                                   [this, &grid] { AddRecord(grid); }));
+  buttons->addWidget(HandlerButton(Numbered("sSpeedButton", grid.edit),
+                                   QStringLiteral("Редактировать запись"),
+                                   [this, &grid] { EditRecord(grid); }));
+  buttons->addWidget(HandlerButton(Numbered("sSpeedButton", grid.remove),
+                                   QStringLiteral("Удалить запись"),
+                                   [this, &grid] { DeleteRecord(grid); }));
+  buttons->addStretch();
+  layout.addLayout(buttons);
+}
+
+void TForm2::AddSingleValue(QVBoxLayout& layout, const SpoSingleValue& value) {
+  QWidget* parent = layout.parentWidget();
+  auto* row = new QHBoxLayout;
+  row->addWidget(WrappedLabel(value.label, parent), 1);
+  auto* field = new DataEdit(dm_.dataSource(std::string("D") + value.query), "Znachenie", parent);
+  field->setObjectName(Numbered("sDBEdit", value.edit));
+  singleValues_[&value - kSpoSingleValues] = field;
+  row->addWidget(field);
+  row->addWidget(HandlerButton(Numbered("sSpeedButton", value.save),
+                               QStringLiteral("Сохранить показатель"),
+                               [this, &value] { SaveSingleValue(value); }));
+  layout.addLayout(row);
+}
+
+void TForm2::AddAnnexedForms(QVBoxLayout& layout) {
+  sGroupBox2 = new QGroupBox(QStringLiteral("Приложения"), layout.parentWidget());
   sGroupBox2->setObjectName("sGroupBox2");
-  firstLayout->addWidget(sGroupBox2);
-  firstLayout->addStretch();
+  new QVBoxLayout(sGroupBox2);
+  layout.addWidget(sGroupBox2);
+}
+
+void TForm2::AddServiceFunctions(QVBoxLayout& layout) {
+  // Docked at the bottom of the tab: everything above takes the free height.
+  layout.addStretch();
+  sGroupBox1 = new QGroupBox(QStringLiteral("Сервисные функции"), layout.parentWidget());
+  sGroupBox1->setObjectName("sGroupBox1");
+  auto* group = new QVBoxLayout(sGroupBox1);
+  auto* report = new QPushButton(QStringLiteral("Сформировать отчет в формате Word"));
+  report->setObjectName("sSpeedButton139");
+  group->addWidget(report, 0, Qt::AlignLeft);
+  group->addWidget(new QLabel(QStringLiteral("Укажите папку для выгрузки:")));
+  auto* folder = new QHBoxLayout;
+  sEdit1 = new QLineEdit(QStringLiteral("/"));
+  sEdit1->setObjectName("sEdit1");
+  folder->addWidget(sEdit1, 1);
+  auto* open = new QPushButton(QStringLiteral("Открыть"));
+  open->setObjectName("sButton1");
+  folder->addWidget(open);
+  group->addLayout(folder);
+  auto* exportButton = new QPushButton(QStringLiteral("Выгрузить файл для МО ВК"));
+  exportButton->setObjectName("sSpeedButton140");
+  group->addWidget(exportButton, 0, Qt::AlignLeft);
+  layout.addWidget(sGroupBox1);
 }
 
 void TForm2::SetDataTabsEnabled(bool enabled) {
@@ -50,6 +247,78 @@ void TForm2::SetDataTabsEnabled(bool enabled) {
 }
 
 bool TForm2::DataTabEnabled(int sheetNumber) const {
-  auto* page = sPageControl1->findChild<QWidget*>(QString("sTabSheet%1").arg(sheetNumber));
+  auto* page = sPageControl1->findChild<QWidget*>(Numbered("sTabSheet", sheetNumber));
   return page && sPageControl1->isTabEnabled(sPageControl1->indexOf(page));
+}
+
+// Q_Spec_sluj holds the programme type alone on its line 3.
+void TForm2::LoadProgrammes(int type) {
+  Query& programmes = dm_.Q_Spec_sluj;
+  programmes.Close();
+  programmes.SetSqlLine(3, std::to_string(type));
+  programmes.Open();
+}
+
+void TForm2::ShowDialog() {
+  form3_.show();
+  form3_.raise();
+  form3_.activateWindow();
+}
+
+void TForm2::AddRecord(const SpoGrid& grid) {
+  const SpoGridQuery& query = grid.Query();
+  LoadProgrammes(query.type);
+  form3_.Edit4->setText(QString::fromUtf8(query.indicator));
+  form3_.Edit3->setText(QString::number(query.type));
+  form3_.setWindowTitle(QStringLiteral("Добавить запись"));
+  form3_.Edit2->setText(QStringLiteral("0"));
+  form3_.Edit5->setText(QString::number(grid.selector));
+  ShowDialog();
+}
+
+void TForm2::EditRecord(const SpoGrid& grid) {
+  const std::string key = grids_[grid.selector - 1]->ColumnText(0);
+  if (key.empty()) return;
+  LoadProgrammes(grid.Query().type);
+  form3_.setWindowTitle(QStringLiteral("Редактировать запись"));
+  form3_.Edit2->setText(QStringLiteral("1"));
+  form3_.SetEditedRowKey(key);
+  const Query& rows = *dm_.SpoGridQueries()[grid.selector - 1];
+  form3_.sDBLookupComboBox1->SetKeyValue(std::to_string(KeyAsInteger(rows.FieldText(3))));
+  form3_.sDBLookupComboBox1Click();
+  form3_.Edit1->setText(QString::fromStdString(rows.FieldText(7)));
+  form3_.Edit5->setText(QString::number(grid.selector));
+  ShowDialog();
+}
+
+void TForm2::DeleteRecord(const SpoGrid& grid) {
+  if (grids_[grid.selector - 1]->ColumnText(0).empty()) {
+    context_.messages.Information(kNothingToDelete);
+    return;
+  }
+  if (!context_.messages.Warning(kConfirmDelete)) return;
+  Query& rows = *dm_.SpoGridQueries()[grid.selector - 1];
+  {
+    TableWrite write(dm_.TPokaz_Org, "ID_Pokazatel=" + rows.FieldText(0));
+    dm_.TPokaz_Org.Delete();
+  }
+  dm_.TPokaz_Org.Reopen();
+  rows.Reopen();
+}
+
+void TForm2::SaveSingleValue(const SpoSingleValue& value) {
+  const std::string text = singleValues_[&value - kSpoSingleValues]->text().toStdString();
+  if (text.empty()) {
+    context_.messages.Information(kEmptyValue);
+    return;
+  }
+  Dataset& table = dm_.TDop_Pokaz;
+  {
+    TableWrite write(table, std::string("FK_Nomer_Pokazat=") + value.indicator);
+    table.Edit();
+    table.SetFieldText("Znachenie", text);
+    table.Post();
+  }
+  table.Reopen();
+  dm_.query(value.query).Reopen();
 }

@@ -1,15 +1,27 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <vector>
 
+class DataEdit;
+class DataGrid;
 class QGroupBox;
+class QLineEdit;
+class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
 class TDM;
 class TForm3;
 class OrganisationProfile;
 struct FormContext;
+struct SpoGrid;
+struct SpoSingleValue;
+struct TabItem;
 
-// The СПО workbook.
+// The СПО workbook: one grid per indicator and programme type, the single values, the annexed
+// forms and the service functions, on 17 tabs. Every member of a handler family below is one
+// function bound to each member's buttons with that member's constants.
 class TForm2 : public QWidget {
   Q_OBJECT
  public:
@@ -19,12 +31,37 @@ class TForm2 : public QWidget {
   void SetDataTabsEnabled(bool enabled);
   bool DataTabEnabled(int sheetNumber) const;  // by the number in the sheet's name
 
-  QTabWidget* sPageControl1;
-  QGroupBox* sGroupBox2;
+  QTabWidget* sPageControl1 = nullptr;
+  QGroupBox* sGroupBox2 = nullptr;  // "Приложения"
+  QGroupBox* sGroupBox1 = nullptr;  // "Сервисные функции"
+  DataEdit* sDBEdit1 = nullptr;     // 10.1
+  DataEdit* sDBEdit2 = nullptr;     // 10.2
+  DataEdit* sDBEdit3 = nullptr;     // 11.2
+  QLineEdit* sEdit1 = nullptr;      // the export folder
+
+  // "Добавить запись", "Редактировать запись", "Удалить запись" of a grid.
+  void AddRecord(const SpoGrid& grid);
+  void EditRecord(const SpoGrid& grid);
+  void DeleteRecord(const SpoGrid& grid);
+  // "Сохранить показатель" of a single value.
+  void SaveSingleValue(const SpoSingleValue& value);
 
  private:
+  QVBoxLayout* BuildTab(int index);
+  void AddItem(QVBoxLayout& layout, const TabItem& item);
+  void AddGrid(QVBoxLayout& layout, const TabItem& item);
+  void AddSingleValue(QVBoxLayout& layout, const SpoSingleValue& value);
+  void AddAnnexedForms(QVBoxLayout& layout);
+  void AddServiceFunctions(QVBoxLayout& layout);
+  QPushButton* HandlerButton(const QString& name, const QString& caption,
+                             std::function<void()> handler);
+  void LoadProgrammes(int type);
+  void ShowDialog();
+
   TDM& dm_;
   TForm3& form3_;
   const OrganisationProfile& profile_;
   const FormContext& context_;
+  std::vector<DataGrid*> grids_;         // by selector - 1
+  std::vector<DataEdit*> singleValues_;  // as kSpoSingleValues
 };

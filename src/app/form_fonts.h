@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+// The colour of the forms' labels: red 36, green 44, blue 53.
+QColor LabelColour();
+
+// A font of `family` whose height is `pixels` pixels.
+QFont PixelFont(const char* family, int pixels, bool bold);
+
+void SetTextColour(QWidget& widget, const QColor& colour);

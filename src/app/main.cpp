@@ -1,0 +1,20 @@
+#include <QApplication>
+
+#include "app/application.h"
+#include "app/system_desktop.h"
+#include "ui/qt_folder_chooser.h"
+#include "ui/qt_messages.h"
+
+int main(int argc, char* argv[]) {
+  QApplication qt(argc, argv);
+  QApplication::setApplicationName(QString::fromUtf8("Квотар"));
+  QApplication::setApplicationDisplayName(QString::fromUtf8("Квотар"));
+
+  QtMessages messages;
+  SystemDesktop desktop;
+  QtFolderChooser folders;
+  KvotarApplication application(FormContext{
+      messages, desktop, folders, QCoreApplication::applicationDirPath().toStdString() + "/"});
+  application.Form1.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,90 @@
+#include "app/organisation_record.h"
+
+#include <initializer_list>
+
+#include "data/connection.h"
+#include "data/tdm.h"
+
+namespace {
+constexpr int kInnField = 3;  // Organisation.INN
+const char kSeedValue[] = "0";
+const char kSeedYear[] = "2018";
+const char* const kSpoSingleValueNumbers[] = {"10.1", "10.2", "11.2"};
+// The 26 value columns of PokazVPO, in column order.
+const char* const kVoSingleValueColumns[] = {"1_1",  "1_2",  "1_3",  "1_4",  "2_3",  "6_1",  "6_2",
+                                             "6_3",  "7_1",  "7_2",  "7_3",  "7_4",  "8_1",  "8_2",
+                                             "9_3",  "10_1", "10_2", "10_3", "11_1", "11_2", "11_3",
+                                             "12_1", "12_2", "12_3", "13_1", "13_2"};
+
+void PostOrganisation(TDM& dm, const OrganisationTexts& texts) {
+  const std::pair<const char*, const std::string*> columns[] = {{"Name_org", &texts.name},
+                                                                {"Adress", &texts.address},
+                                                                {"Director", &texts.director},
+                                                                {"INN", &texts.inn},
+                                                                {"Sokr", &texts.shortName}};
+  for (const auto& [column, text] : columns) dm.TOrg.SetFieldText(column, *text);
+  dm.TOrg.Post();
+  dm.TOrg.Reopen();
+}
+
+bool HasRowWith(const Dataset& dataset, const char* column, const std::string& value) {
+  const int position = dataset.FieldIndex(column);
+  for (int row = 0; row < dataset.RecordCount(); ++row) {
+    if (dataset.RowFieldText(row, position) == value) return true;
+  }
+  return false;
+}
+
+void SeedSpoSingleValues(TDM& dm, const std::string& inn) {
+  for (const char* number : kSpoSingleValueNumbers) {
+    if (HasRowWith(dm.TDop_Pokaz, "FK_Nomer_Pokazat", number)) continue;
+    dm.TDop_Pokaz.Insert();
+    dm.TDop_Pokaz.SetFieldText("FK_Org", inn);
+    dm.TDop_Pokaz.SetFieldText("FK_Nomer_Pokazat", number);
+    dm.TDop_Pokaz.SetFieldText("Znachenie", kSeedValue);
+    dm.TDop_Pokaz.SetFieldText("God_Ycheta", kSeedYear);
+    dm.TDop_Pokaz.Post();
+  }
+  dm.TDop_Pokaz.Reopen();
+}
+
+void SeedVoSingleValues(TDM& dm, const std::string& inn) {
+  if (dm.TPokaz_VPO.RecordCount() == 0) {
+    dm.TPokaz_VPO.Insert();
+    dm.TPokaz_VPO.SetFieldText("FK_Org", inn);
+    for (const char* column : kVoSingleValueColumns) dm.TPokaz_VPO.SetFieldText(column, kSeedValue);
+    dm.TPokaz_VPO.Post();
+  }
+  dm.TPokaz_VPO.Reopen();
+}
+
+void ReopenAll(std::initializer_list<Dataset*> datasets) {
+  for (Dataset* dataset : datasets) dataset->Reopen();
+}
+}  // namespace
+
+void RecordNewOrganisation(TDM& dm, const OrganisationTexts& texts) {
+  try {
+    TransactionScope transaction(dm.ADOConnection1);
+    if (dm.TOrg.HasCurrentRow()) {
+      dm.TOrg.Edit();
+    } else {
+      dm.TOrg.Insert();
+    }
+    PostOrganisation(dm, texts);
+    SeedSpoSingleValues(dm, dm.TOrg.FieldText(kInnField));
+    SeedVoSingleValues(dm, texts.inn);
+    transaction.Commit();
+  } catch (...) {
+    // The rollback took the posts back; the datasets must not go on showing them.
+    ReopenAll({&dm.TOrg, &dm.TDop_Pokaz, &dm.TPokaz_VPO});
+    throw;
+  }
+  // The СПО single-value fields show the seeded rows only through these queries.
+  ReopenAll({&dm.QR10_1, &dm.QR10_2, &dm.QR11_2});
+}
+
+void UpdateOrganisation(TDM& dm, const OrganisationTexts& texts) {
+  dm.TOrg.Edit();
+  PostOrganisation(dm, texts);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+class TDM;
+
+// The profile's five texts, as they stand in its fields.
+struct OrganisationTexts {
+  std::string name;       // Edit1 -> Name_org
+  std::string address;    // Edit3 -> Adress
+  std::string director;   // Edit2 -> Director
+  std::string inn;        // MaskEdit1 -> INN
+  std::string shortName;  // sEdit2 -> Sokr
+};
+
+// The first save: records the organisation and the single-value rows both workbooks rely on,
+// all in one transaction, so a failure leaves the file as it was. A row whose name is empty
+// is filled instead of adding a second organisation; seed rows that exist already are kept.
+// Re-opens TOrg, TDop_Pokaz, TPokaz_VPO and the СПО single-value queries.
+void RecordNewOrganisation(TDM& dm, const OrganisationTexts& texts);
+
+// Every save: writes the texts into the current row of TOrg and re-opens it. Fails, writing
+// nothing, when TOrg has no current row.
+void UpdateOrganisation(TDM& dm, const OrganisationTexts& texts);

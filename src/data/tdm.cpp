@@ -1,0 +1,137 @@
+#include "data/tdm.h"
+
+#include "data/db_error.h"
+#include "data/query_sql.h"
+
+#define KVOTAR_SPO_GRID_QUERY(name, number, type) \
+  , name(ADOConnection1, #name, SpoGridSql(number, type))
+#define KVOTAR_VO_GRID_QUERY(name, indicator, level) \
+  , name(ADOConnection1, #name, VoGridSql(indicator, level))
+#define KVOTAR_GRID_SOURCE(name, number, kind) , D##name("D" #name, name)
+#define KVOTAR_LIST_GRID(name, number, kind) &name,
+
+TDM::TDM()
+    : TOrg(ADOConnection1, "TOrg", "Organisation"),
+      TTip_Progr(ADOConnection1, "TTip_Progr", "Tip_Progr"),
+      TProgr_Podg(ADOConnection1, "TProgr_Podg", "Progr_Podg"),
+      TPokaz(ADOConnection1, "TPokaz", "Pokazateli"),
+      TPokaz_Org(ADOConnection1, "TPokaz_Org", "Pokazateli_Org"),
+      TDop_Pokaz(ADOConnection1, "TDop_Pokaz", "Dop_Pokaz"),
+      TUrov_VPO(ADOConnection1, "TUrov_VPO", "Uroven"),
+      TSpec_VPO(ADOConnection1, "TSpec_VPO", "SpecVPO"),
+      TPokaz_VPO(ADOConnection1, "TPokaz_VPO", "PokazVPO"),
+      TOsnPokaz_VPO(ADOConnection1, "TOsnPokaz_VPO", "OSnPokazVPO")
+      // clang-format off
+      KVOTAR_SPO_GRID_QUERIES(KVOTAR_SPO_GRID_QUERY)
+      KVOTAR_VO_GRID_QUERIES(KVOTAR_VO_GRID_QUERY)
+      // clang-format on
+      ,
+      QR10_1(ADOConnection1, "QR10_1", SpoSingleValueSql("10.1")),
+      QR10_2(ADOConnection1, "QR10_2", SpoSingleValueSql("10.2")),
+      QR11_2(ADOConnection1, "QR11_2", SpoSingleValueSql("11.2")),
+      Q_Spec_sluj(ADOConnection1, "Q_Spec_sluj", SpecSlujSql()),
+      QSpec_Spec(ADOConnection1, "QSpec_Spec", SpecSpecSql()),
+      QVSpec(ADOConnection1, "QVSpec", VSpecSql()),
+      QVigruzka(ADOConnection1, "QVigruzka", VigruzkaSql()),
+      QVigDop(ADOConnection1, "QVigDop", VigDopSql()),
+      QVigruzkaVPO(ADOConnection1, "QVigruzkaVPO", VigruzkaVpoSql())
+      // clang-format off
+      KVOTAR_SPO_GRID_QUERIES(KVOTAR_GRID_SOURCE)
+      KVOTAR_VO_GRID_QUERIES(KVOTAR_GRID_SOURCE)
+      // clang-format on
+      ,
+      DTOrg("DTOrg", TOrg),
+      DTTip_Progr("DTTip_Progr", TTip_Progr),
+      DTProgr_Podg("DTProgr_Podg", TProgr_Podg),
+      DTPokaz("DTPokaz", TPokaz),
+      DTPokaz_Org("DTPokaz_Org", TPokaz_Org),
+      DTDop_Pokaz("DTDop_Pokaz", TDop_Pokaz),
+      DTUrov_VPO("DTUrov_VPO", TUrov_VPO),
+      DTSpec_VPO("DTSpec_VPO", TSpec_VPO),
+      DTPokaz_VPO("DTPokaz_VPO", TPokaz_VPO),
+      DTOsnPokaz_VPO("DTOsnPokaz_VPO", TOsnPokaz_VPO),
+      DQR10_1("DQR10_1", QR10_1),
+      DQR10_2("DQR10_2", QR10_2),
+      DQR11_2("DQR11_2", QR11_2),
+      DQ_Spec_sluj("DQ_Spec_sluj", Q_Spec_sluj),
+      DQSpec_Spec("DQSpec_Spec", QSpec_Spec),
+      DQVSpec("DQVSpec", QVSpec),
+      DQVigruzka("DQVigruzka", QVigruzka),
+      DQVigDop("DQVigDop", QVigDop),
+      spoGrid_{KVOTAR_SPO_GRID_QUERIES(KVOTAR_LIST_GRID)},
+      voGrid_{KVOTAR_VO_GRID_QUERIES(KVOTAR_LIST_GRID)} {
+  for (Dataset* dataset : std::initializer_list<Dataset*>{
+           &TOrg, &TTip_Progr, &TProgr_Podg, &TPokaz, &TPokaz_Org, &TDop_Pokaz, &TUrov_VPO,
+           &TSpec_VPO, &TPokaz_VPO, &TOsnPokaz_VPO, &QR10_1, &QR10_2, &QR11_2, &Q_Spec_sluj,
+           &QSpec_Spec, &QVSpec, &QVigruzka, &QVigDop, &QVigruzkaVPO}) {
+    datasets_[dataset->Name()] = dataset;
+  }
+  for (Query* grid : spoGrid_) datasets_[grid->Name()] = grid;
+  for (Query* grid : voGrid_) datasets_[grid->Name()] = grid;
+#define KVOTAR_REGISTER_SOURCE(name, number, kind) sources_[D##name.Name()] = &D##name;
+  KVOTAR_SPO_GRID_QUERIES(KVOTAR_REGISTER_SOURCE)
+  KVOTAR_VO_GRID_QUERIES(KVOTAR_REGISTER_SOURCE)
+#undef KVOTAR_REGISTER_SOURCE
+  for (DataSource* source : std::initializer_list<DataSource*>{
+           &DTOrg, &DTTip_Progr, &DTProgr_Podg, &DTPokaz, &DTPokaz_Org, &DTDop_Pokaz, &DTUrov_VPO,
+           &DTSpec_VPO, &DTPokaz_VPO, &DTOsnPokaz_VPO, &DQR10_1, &DQR10_2, &DQR11_2, &DQ_Spec_sluj,
+           &DQSpec_Spec, &DQVSpec, &DQVigruzka, &DQVigDop}) {
+    sources_[source->Name()] = source;
+  }
+}
+
+#undef KVOTAR_SPO_GRID_QUERY
+#undef KVOTAR_VO_GRID_QUERY
+#undef KVOTAR_GRID_SOURCE
+#undef KVOTAR_LIST_GRID
+
+Dataset& TDM::dataset(const std::string& name) {
+  const auto found = datasets_.find(name);
+  if (found == datasets_.end()) throw DbError("The data module has no dataset " + name);
+  return *found->second;
+}
+
+Query& TDM::query(const std::string& name) {
+  auto* found = dynamic_cast<Query*>(&dataset(name));
+  if (!found) throw DbError("The data module has no query " + name);
+  return *found;
+}
+
+DataSource& TDM::dataSource(const std::string& name) {
+  const auto found = sources_.find(name);
+  if (found == sources_.end()) throw DbError("The data module has no data source " + name);
+  return *found->second;
+}
+
+void TDM::Connect(const std::string& path, const std::string& password) {
+  ADOConnection1.Open(path, password);
+}
+
+void TDM::OpenTables() {
+  for (TableDataset* table : {&TTip_Progr, &TOrg, &TProgr_Podg, &TPokaz, &TPokaz_Org, &TDop_Pokaz,
+                              &TUrov_VPO, &TSpec_VPO, &TPokaz_VPO, &TOsnPokaz_VPO}) {
+    table->Open();
+  }
+}
+
+std::vector<Query*> TDM::StartupQueries() {
+  // СПО grids 1 to 41, the section 10 and 11 queries, then grids 46 to 49.
+  std::vector<Query*> order(spoGrid_.begin(), spoGrid_.begin() + 41);
+  for (Query* query : {&QR10_1, &QR10_2, &QR11_1_1, &QR11_1_2, &QR11_2, &QR11_3_1, &QR11_3_2}) {
+    order.push_back(query);
+  }
+  order.insert(order.end(), spoGrid_.begin() + 45, spoGrid_.end());
+  order.push_back(&Q_Spec_sluj);
+  order.push_back(&QSpec_Spec);
+  // ВО grids: indicators 2.1 to 3.9 (44 queries), then 9.1 and 9.2, then 4 and 5.
+  order.insert(order.end(), voGrid_.begin(), voGrid_.begin() + 44);
+  order.insert(order.end(), voGrid_.begin() + 52, voGrid_.end());
+  order.insert(order.end(), voGrid_.begin() + 44, voGrid_.begin() + 52);
+  order.push_back(&QVSpec);
+  order.push_back(&QVigruzkaVPO);
+  return order;
+}
+
+void TDM::OpenQueries() {
+  for (Query* query : StartupQueries()) query->Open();
+}

@@ -1,0 +1,18 @@
+#include "office/select_folder.h"
+
+#include "office/folder_chooser.h"
+
+std::string FileSystemRoot() {
+#ifdef _WIN32
+  return "C:\\";
+#else
+  return "/";
+#endif
+}
+
+bool SelectFolder(FolderChooser& chooser, const std::string& prompt, std::string& folder) {
+  std::string chosen;
+  if (!chooser.Choose(prompt, FileSystemRoot(), chosen)) return false;
+  folder = chosen;
+  return true;
+}

@@ -1,0 +1,120 @@
+#include "office/sheet_workbook.h"
+
+#include <pugixml.hpp>
+
+#include <vector>
+
+#include "office/office_error.h"
+#include "office/xlsx_cell_text.h"
+#include "office/xlsx_package.h"
+#include "office/xlsx_shared_strings.h"
+#include "office/xlsx_sheet_data.h"
+#include "office/xlsx_styles.h"
+#include "office/xlsx_workbook_parts.h"
+#include "office/xlsx_xml.h"
+
+namespace {
+constexpr const char* kTextFormat = "@";
+// Stands in the serialised sheet where its rows go.
+constexpr const char* kRowsMarker = "kvotar-rows";
+
+std::string PartData(const std::vector<PackagePart>& parts, const std::string& name) {
+  for (const PackagePart& part : parts) {
+    if (part.name == name) return part.data;
+  }
+  return {};
+}
+}  // namespace
+
+struct SheetWorkbook::Impl {
+  Impl(const std::string& templatePath)
+      : path(templatePath),
+        parts(ReadPackage(templatePath)),
+        located(LocateWorkbookParts(parts, templatePath)),
+        styles(PartData(parts, located.styles), templatePath),
+        strings(PartData(parts, located.sharedStrings), templatePath) {}
+
+  std::string SheetXml() const {
+    pugi::xml_document copy;
+    copy.reset(sheet);
+    if (pugi::xml_node dimension = copy.child("worksheet").child("dimension")) {
+      dimension.attribute("ref").set_value(rows.Dimension().c_str());
+    }
+    const XmlAroundMarker around = SerialisedAround(copy, kRowsMarker);
+    std::string out;
+    out.reserve(around.before.size() + rows.EstimatedXmlSize() + around.after.size());
+    out += around.before;
+    rows.AppendRows(out);
+    out += around.after;
+    return out;
+  }
+
+  std::string path;
+  std::vector<PackagePart> parts;
+  XlsxWorkbookParts located;
+  XlsxStyles styles;
+  XlsxSharedStrings strings;
+  pugi::xml_document sheet;  // the first sheet with a marker for its rows
+  XlsxSheetData rows;
+};
+
+SheetWorkbook::SheetWorkbook(const std::string& templatePath)
+    : impl_(std::make_unique<Impl>(templatePath)) {
+  Impl& d = *impl_;
+  const std::string sheetXml = PartData(d.parts, d.located.firstSheet);
+  LoadPart(d.sheet, sheetXml, d.located.firstSheet, templatePath);
+  pugi::xml_node sheetData = d.sheet.child("worksheet").child("sheetData");
+  if (!sheetData) {
+    throw OfficeError("Файл «" + templatePath + "» повреждён: первый лист не читается");
+  }
+  d.rows.Load(sheetData, templatePath);
+  while (sheetData.first_child()) sheetData.remove_child(sheetData.first_child());
+  sheetData.append_child(pugi::node_pi).set_name(kRowsMarker);
+}
+
+SheetWorkbook::~SheetWorkbook() = default;
+
+void SheetWorkbook::SetNumberFormat(int row, int column, const std::string& format) {
+  if (format != kTextFormat) {
+    throw OfficeError("Формат ячеек «" + format + "» не поддерживается");
+  }
+  XlsxCell& cell = impl_->rows.Cell(row, column);
+  cell.style = impl_->styles.TextVariant(cell.style);
+}
+
+void SheetWorkbook::SetValue(int row, int column, const std::string& value) {
+  XlsxCell& cell = impl_->rows.Cell(row, column);
+  cell.value.clear();
+  if (value.empty()) {
+    cell.kind = XlsxCell::Kind::Empty;
+    return;
+  }
+  if (!impl_->styles.IsText(cell.style)) {
+    if (std::optional<std::string> number = RussianDecimalValue(value)) {
+      cell.kind = XlsxCell::Kind::Number;
+      cell.value = std::move(*number);
+      return;
+    }
+  }
+  cell.kind = XlsxCell::Kind::SharedText;
+  cell.sharedIndex = impl_->strings.Index(value);
+}
+
+void SheetWorkbook::SaveAs(const std::string& path) const {
+  const Impl& d = *impl_;
+  std::vector<PackagePart> parts = d.parts;
+  std::string sharedStrings = d.located.sharedStrings;
+  if (sharedStrings.empty() && d.strings.Changed()) {
+    sharedStrings = AddSharedStringsPart(parts, d.located, d.path);
+  }
+  for (PackagePart& part : parts) {
+    if (part.name == d.located.firstSheet) {
+      part.data = d.SheetXml();
+    } else if (part.name == d.located.styles && d.styles.Changed()) {
+      part.data = d.styles.Xml();
+    } else if (part.name == sharedStrings && d.strings.Changed()) {
+      part.data = d.strings.Xml();
+    }
+  }
+  WritePackage(path, parts);
+}

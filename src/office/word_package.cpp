@@ -1,0 +1,301 @@
+#include "office/word_package.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "office/office_error.h"
+#include "office/word_xml.h"
+
+namespace {
+constexpr char kContentTypesPart[] = "[Content_Types].xml";
+constexpr char kPackageRelationshipsPart[] = "_rels/.rels";
+constexpr char kOfficeDocumentType[] =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
+constexpr char kHeaderType[] =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/header";
+constexpr char kHeaderContentType[] =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml";
+constexpr char kDocumentContentType[] =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+// A Word template (.dotx) is a document too; it is saved as a document.
+constexpr char kTemplateContentType[] =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml";
+constexpr char kMainNamespace[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+constexpr char kRelationshipsNamespace[] =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr char kPackageRelationshipsNamespace[] =
+    "http://schemas.openxmlformats.org/package/2006/relationships";
+constexpr char kBodyMarker[] = "kvotar-body";
+constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
+constexpr int kFallbackTextWidth = 9638;  // A4 with 2 cm margins
+// Keeps xml:space="preserve" texts that are blanks alone.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+
+std::string Quoted(const std::string& path) { return "«" + path + "»"; }
+
+OfficeError NotWordDocument(const std::string& path) {
+  return OfficeError("Файл " + Quoted(path) +
+                     " не является документом Word в формате Office Open XML (.docx)");
+}
+
+const PackagePart* FindPart(const std::vector<PackagePart>& parts, const std::string& name) {
+  const auto found = std::find_if(parts.begin(), parts.end(),
+                                  [&](const PackagePart& part) { return part.name == name; });
+  return found == parts.end() ? nullptr : &*found;
+}
+
+void Parse(pugi::xml_document& document, const PackagePart& part, const std::string& path) {
+  if (!document.load_buffer(part.data.data(), part.data.size(), kParseOptions)) {
+    throw OfficeError("Файл " + Quoted(path) + " повреждён: часть " + part.name +
+                      " не читается");
+  }
+}
+
+std::string Folder(const std::string& partName) {
+  const size_t slash = partName.rfind('/');
+  return slash == std::string::npos ? "" : partName.substr(0, slash + 1);
+}
+
+std::string RelationshipsPartOf(const std::string& partName) {
+  return Folder(partName) + "_rels/" + partName.substr(Folder(partName).size()) + ".rels";
+}
+
+// A relationship target relative to the folder of its source part, as a part name.
+std::string ResolveTarget(const std::string& folder, const std::string& target) {
+  std::string joined = target.rfind('/', 0) == 0 ? target.substr(1) : folder + target;
+  std::vector<std::string> segments;
+  size_t start = 0;
+  while (start <= joined.size()) {
+    const size_t end = std::min(joined.find('/', start), joined.size());
+    const std::string segment = joined.substr(start, end - start);
+    if (segment == "..") {
+      if (!segments.empty()) segments.pop_back();
+    } else if (!segment.empty() && segment != ".") {
+      segments.push_back(segment);
+    }
+    start = end + 1;
+  }
+  std::string name;
+  for (const std::string& segment : segments) name += (name.empty() ? "" : "/") + segment;
+  return name;
+}
+
+pugi::xml_node RelationshipOfType(const pugi::xml_document& relationships, const char* type) {
+  return relationships.document_element().find_child_by_attribute("Relationship", "Type", type);
+}
+
+pugi::xml_node ContentTypeOverride(const pugi::xml_document& contentTypes,
+                                   const std::string& partName) {
+  return contentTypes.document_element().find_child_by_attribute("Override", "PartName",
+                                                                 ("/" + partName).c_str());
+}
+
+void EnsureNamespace(pugi::xml_node root, const char* attribute, const char* uri) {
+  if (!root.attribute(attribute)) root.append_attribute(attribute) = uri;
+}
+
+struct StringWriter : pugi::xml_writer {
+  std::string& out;
+  explicit StringWriter(std::string& target) : out(target) {}
+  void write(const void* data, size_t size) override {
+    out.append(static_cast<const char*>(data), size);
+  }
+};
+
+std::string Printed(const pugi::xml_document& document) {
+  std::string out = kDeclaration;
+  StringWriter writer(out);
+  document.document_element().print(writer, "", pugi::format_raw);
+  return out;
+}
+
+std::string TextOf(pugi::xml_node node) {
+  std::string text;
+  bool firstParagraph = true;
+  for (const pugi::xpath_node& paragraph : node.select_nodes(".//w:p")) {
+    if (!firstParagraph) text += '\r';
+    firstParagraph = false;
+    for (const pugi::xpath_node& t : paragraph.node().select_nodes(".//w:t")) {
+      text += t.node().text().get();
+    }
+  }
+  return text;
+}
+}  // namespace
+
+WordPackage::WordPackage(const std::string& templatePath)
+    : path_(templatePath), parts_(ReadPackage(templatePath)) {
+  const PackagePart* contentTypes = FindPart(parts_, kContentTypesPart);
+  const PackagePart* packageRelationships = FindPart(parts_, kPackageRelationshipsPart);
+  if (!contentTypes || !packageRelationships) throw NotWordDocument(path_);
+  Parse(contentTypes_, *contentTypes, path_);
+  pugi::xml_document rootRelationships;
+  Parse(rootRelationships, *packageRelationships, path_);
+  const pugi::xml_node main = RelationshipOfType(rootRelationships, kOfficeDocumentType);
+  mainPart_ = ResolveTarget("", main.attribute("Target").value());
+  pugi::xml_node mainType = ContentTypeOverride(contentTypes_, mainPart_);
+  const std::string type = mainType.attribute("ContentType").value();
+  const PackagePart* mainPart = FindPart(parts_, mainPart_);
+  if (!main || !mainPart || (type != kDocumentContentType && type != kTemplateContentType)) {
+    throw NotWordDocument(path_);
+  }
+  mainType.attribute("ContentType") = kDocumentContentType;
+
+  mainRelationshipsPart_ = RelationshipsPartOf(mainPart_);
+  if (const PackagePart* relationships = FindPart(parts_, mainRelationshipsPart_)) {
+    Parse(relationships_, *relationships, path_);
+  } else {
+    relationships_.append_child("Relationships").append_attribute("xmlns") =
+        kPackageRelationshipsNamespace;
+  }
+
+  Parse(document_, *mainPart, path_);
+  pugi::xml_node root = document_.document_element();
+  pugi::xml_node body = root.child("w:body");
+  if (std::strcmp(root.name(), "w:document") != 0 || !body) throw NotWordDocument(path_);
+  EnsureNamespace(root, "xmlns:w", kMainNamespace);
+  EnsureNamespace(root, "xmlns:r", kRelationshipsNamespace);
+
+  pugi::xml_node holder = templateBody_.append_child("body");
+  pugi::xml_node finalSection = body.last_child();
+  if (std::strcmp(finalSection.name(), "w:sectPr") != 0) finalSection = pugi::xml_node();
+  for (pugi::xml_node child = body.first_child(); child;) {
+    const pugi::xml_node next = child.next_sibling();
+    if (child != finalSection) {
+      if (child.type() == pugi::node_element) blocks_.push_back(holder.append_copy(child));
+      body.remove_child(child);
+    }
+    child = next;
+  }
+  body.prepend_child(pugi::node_comment).set_value(kBodyMarker);
+}
+
+int WordPackage::TextWidth() const {
+  const pugi::xml_node section = document_.document_element().child("w:body").child("w:sectPr");
+  const int page = section.child("w:pgSz").attribute("w:w").as_int();
+  const pugi::xml_node margins = section.child("w:pgMar");
+  const int width =
+      page - margins.attribute("w:left").as_int() - margins.attribute("w:right").as_int();
+  return page > 0 && width > 0 ? width : kFallbackTextWidth;
+}
+
+pugi::xml_node WordPackage::FirstSectionProperties() {
+  for (pugi::xml_node block : blocks_) {
+    if (pugi::xml_node section = block.child("w:pPr").child("w:sectPr")) return section;
+  }
+  pugi::xml_node body = document_.document_element().child("w:body");
+  pugi::xml_node section = body.child("w:sectPr");
+  return section ? section : body.append_child("w:sectPr");
+}
+
+std::string WordPackage::PartName(const std::string& relationshipId) const {
+  const pugi::xml_node relationship = relationships_.document_element().find_child_by_attribute(
+      "Relationship", "Id", relationshipId.c_str());
+  if (!relationship) return "";
+  return ResolveTarget(Folder(mainPart_), relationship.attribute("Target").value());
+}
+
+std::string WordPackage::DefaultHeaderPart(pugi::xml_node sectionProperties) const {
+  const pugi::xml_node reference =
+      sectionProperties.find_child_by_attribute("w:headerReference", "w:type", "default");
+  const std::string part = PartName(reference.attribute("r:id").value());
+  return reference && FindPart(parts_, part) ? part : "";
+}
+
+std::string WordPackage::AddHeaderPart(pugi::xml_node sectionProperties) {
+  std::string part;
+  for (int n = 1; part.empty() || FindPart(parts_, part); ++n) {
+    part = Folder(mainPart_) + "header" + std::to_string(n) + ".xml";
+  }
+  std::string id;
+  for (int n = 1; id.empty() || !PartName(id).empty(); ++n) id = "rIdKvotarHeader" + std::to_string(n);
+
+  pugi::xml_node relationship = relationships_.document_element().append_child("Relationship");
+  relationship.append_attribute("Id") = id.c_str();
+  relationship.append_attribute("Type") = kHeaderType;
+  relationship.append_attribute("Target") = part.substr(Folder(mainPart_).size()).c_str();
+
+  pugi::xml_node type = contentTypes_.document_element().append_child("Override");
+  type.append_attribute("PartName") = ("/" + part).c_str();
+  type.append_attribute("ContentType") = kHeaderContentType;
+
+  // A reference to a part the package lacks is dropped for the new one.
+  while (pugi::xml_node stale = sectionProperties.find_child_by_attribute("w:headerReference",
+                                                                         "w:type", "default")) {
+    sectionProperties.remove_child(stale);
+  }
+  pugi::xml_node reference = sectionProperties.prepend_child("w:headerReference");
+  reference.append_attribute("w:type") = "default";
+  reference.append_attribute("r:id") = id.c_str();
+
+  pugi::xml_node root = header_.append_child("w:hdr");
+  root.append_attribute("xmlns:w") = kMainNamespace;
+  root.append_attribute("xmlns:r") = kRelationshipsNamespace;
+  parts_.push_back({part, ""});
+  return part;
+}
+
+void WordPackage::SetPrimaryHeaderText(const std::string& text) {
+  if (headerPart_.empty()) {
+    const pugi::xml_node section = FirstSectionProperties();
+    headerPart_ = DefaultHeaderPart(section);
+    if (headerPart_.empty()) {
+      headerPart_ = AddHeaderPart(section);
+    } else {
+      Parse(header_, *FindPart(parts_, headerPart_), path_);
+    }
+  }
+  // The first paragraph's format stays; the text replaces everything else.
+  pugi::xml_node root = header_.document_element();
+  pugi::xml_document kept;
+  const pugi::xml_node format = kept.append_copy(root.child("w:p").child("w:pPr"));
+  while (root.first_child()) root.remove_child(root.first_child());
+  pugi::xml_node paragraph = root.append_child("w:p");
+  if (format) paragraph.append_copy(format);
+  std::string run;
+  AppendRun(run, RunFormat{}, text, FontNames{});
+  paragraph.append_buffer(run.data(), run.size(), kParseOptions);
+}
+
+std::string WordPackage::PrimaryHeaderText() const {
+  if (!headerPart_.empty()) return TextOf(header_.document_element());
+  pugi::xml_node section;
+  for (pugi::xml_node block : blocks_) {
+    if ((section = block.child("w:pPr").child("w:sectPr"))) break;
+  }
+  if (!section) section = document_.document_element().child("w:body").child("w:sectPr");
+  const std::string part = DefaultHeaderPart(section);
+  if (part.empty()) return "";
+  pugi::xml_document header;
+  Parse(header, *FindPart(parts_, part), path_);
+  return TextOf(header.document_element());
+}
+
+std::pair<std::string, std::string> WordPackage::DocumentAroundBody() const {
+  const std::string skeleton = Printed(document_);
+  const std::string marker = std::string("<!--") + kBodyMarker + "-->";
+  const size_t at = skeleton.find(marker);
+  return {skeleton.substr(0, at), skeleton.substr(at + marker.size())};
+}
+
+void WordPackage::Save(const std::string& path, std::string document) const {
+  std::vector<PackagePart> parts;
+  parts.reserve(parts_.size() + 1);
+  for (const PackagePart& part : parts_) {
+    if (part.name == mainPart_) {
+      parts.push_back({part.name, std::move(document)});
+    } else if (part.name == kContentTypesPart) {
+      parts.push_back({part.name, Printed(contentTypes_)});
+    } else if (part.name == mainRelationshipsPart_) {
+      parts.push_back({part.name, Printed(relationships_)});
+    } else if (part.name == headerPart_) {
+      parts.push_back({part.name, Printed(header_)});
+    } else {
+      parts.push_back(part);
+    }
+  }
+  if (!FindPart(parts_, mainRelationshipsPart_)) {
+    parts.push_back({mainRelationshipsPart_, Printed(relationships_)});
+  }
+  WritePackage(path, parts);
+}

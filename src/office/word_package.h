@@ -1,0 +1,49 @@
+#pragma once
+
+#include <pugixml.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "office/xlsx_package.h"
+
+// A word-processing package read from a template: every part kept as it was, except the main
+// document's body (handed out as the template's blocks and written back by the document) and
+// the primary header of section 1.
+class WordPackage {
+ public:
+  explicit WordPackage(const std::string& templatePath);  // throws OfficeError naming the file
+  WordPackage(const WordPackage&) = delete;
+  WordPackage& operator=(const WordPackage&) = delete;
+
+  // The template's body content before its final section properties, in order.
+  const std::vector<pugi::xml_node>& TemplateBlocks() const { return blocks_; }
+  // Width of the text area of the last section, in twentieths of a point.
+  int TextWidth() const;
+
+  void SetPrimaryHeaderText(const std::string& text);
+  std::string PrimaryHeaderText() const;
+
+  // The main document's XML before and after its body content.
+  std::pair<std::string, std::string> DocumentAroundBody() const;
+  // Writes the package with `document` as its main document.
+  void Save(const std::string& path, std::string document) const;
+
+ private:
+  pugi::xml_node FirstSectionProperties();
+  std::string DefaultHeaderPart(pugi::xml_node sectionProperties) const;
+  std::string AddHeaderPart(pugi::xml_node sectionProperties);
+  std::string PartName(const std::string& relationshipId) const;
+
+  std::string path_;
+  std::vector<PackagePart> parts_;
+  std::string mainPart_;
+  std::string mainRelationshipsPart_;
+  pugi::xml_document contentTypes_;
+  pugi::xml_document relationships_;
+  pugi::xml_document document_;   // the body holds only the marker and the final sectPr
+  pugi::xml_document templateBody_;  // the blocks, moved out of the body
+  std::vector<pugi::xml_node> blocks_;
+  std::string headerPart_;  // empty until the header is written
+  pugi::xml_document header_;
+};

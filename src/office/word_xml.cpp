@@ -1,0 +1,166 @@
+#include "office/word_xml.h"
+
+#include <charconv>
+
+namespace {
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+constexpr const char* kJustification[] = {"left", "center"};
+
+// Length of the valid UTF-8 sequence at text[i] holding a character XML allows, or 0.
+size_t ValidSequenceLength(std::string_view text, size_t i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  size_t length;
+  char32_t code;
+  if (lead < 0xC2) return 0;
+  if (lead < 0xE0) {
+    length = 2;
+    code = lead & 0x1F;
+  } else if (lead < 0xF0) {
+    length = 3;
+    code = lead & 0x0F;
+  } else if (lead < 0xF5) {
+    length = 4;
+    code = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + length > text.size()) return 0;
+  for (size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[i + k]);
+    if ((next & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (next & 0x3F);
+  }
+  const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+  const bool nonCharacter = code == 0xFFFE || code == 0xFFFF;
+  if (overlong || surrogate || nonCharacter || code > 0x10FFFF) return 0;
+  return length;
+}
+
+void OpenText(std::string& out) { out += "<w:t xml:space=\"preserve\">"; }
+}  // namespace
+
+void AppendXmlText(std::string& out, std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      const size_t length = ValidSequenceLength(text, i);
+      if (length == 0) {
+        out += kReplacement;
+        ++i;
+      } else {
+        out.append(text.data() + i, length);
+        i += length;
+      }
+      continue;
+    }
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default:
+        if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') out += static_cast<char>(c);
+    }
+    ++i;
+  }
+}
+
+void AppendInt(std::string& out, long value) {
+  char digits[24];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, result.ptr);
+}
+
+void AppendRunProperties(std::string& out, const RunFormat& format, const FontNames& fonts) {
+  if (format.Empty()) return;
+  out += "<w:rPr>";
+  if (format.font != 0) {
+    const std::string& name = fonts.Name(format.font);
+    for (const char* attribute : {"<w:rFonts w:ascii=\"", "\" w:hAnsi=\"", "\" w:cs=\""}) {
+      out += attribute;
+      AppendXmlText(out, name);
+    }
+    out += "\"/>";
+  }
+  if (format.bold >= 0) out += format.bold ? "<w:b/><w:bCs/>" : "<w:b w:val=\"0\"/><w:bCs w:val=\"0\"/>";
+  if (format.italic >= 0) out += format.italic ? "<w:i/><w:iCs/>" : "<w:i w:val=\"0\"/><w:iCs w:val=\"0\"/>";
+  if (format.colorIndex >= 0) out += "<w:color w:val=\"000000\"/>";  // index 1, the only one set
+  if (format.halfPoints > 0) {
+    for (const char* element : {"<w:sz w:val=\"", "<w:szCs w:val=\""}) {
+      out += element;
+      AppendInt(out, format.halfPoints);
+      out += "\"/>";
+    }
+  }
+  out += "</w:rPr>";
+}
+
+void AppendRun(std::string& out, const RunFormat& format, std::string_view text,
+               const FontNames& fonts) {
+  out += "<w:r>";
+  AppendRunProperties(out, format, fonts);
+  size_t start = 0;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    const bool end = i == text.size();
+    const char c = end ? '\0' : text[i];
+    if (!end && c != '\t' && c != '\n' && c != '\r') continue;
+    if (i > start) {
+      OpenText(out);
+      AppendXmlText(out, text.substr(start, i - start));
+      out += "</w:t>";
+    }
+    if (c == '\t') out += "<w:tab/>";
+    if (c == '\n' || (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+      out += "<w:br/>";
+    }
+    start = i + 1;
+  }
+  out += "</w:r>";
+}
+
+void AppendParagraphProperties(std::string& out, const ParagraphFormat& format,
+                               const RunFormat& mark, const FontNames& fonts) {
+  const bool spacing = format.beforeLines >= 0 || format.afterLines >= 0;
+  if (!spacing && format.alignment < 0 && mark.Empty()) return;
+  out += "<w:pPr>";
+  if (spacing) {
+    out += "<w:spacing";
+    if (format.beforeLines >= 0) {
+      out += " w:beforeLines=\"";
+      AppendInt(out, format.beforeLines);
+      out += '"';
+    }
+    if (format.afterLines >= 0) {
+      out += " w:afterLines=\"";
+      AppendInt(out, format.afterLines);
+      out += '"';
+    }
+    out += "/>";
+  }
+  if (format.alignment >= 0) {
+    out += "<w:jc w:val=\"";
+    out += kJustification[format.alignment];
+    out += "\"/>";
+  }
+  AppendRunProperties(out, mark, fonts);
+  out += "</w:pPr>";
+}
+
+void AppendParagraph(std::string& out, const Paragraph& paragraph, const FontNames& fonts) {
+  out += "<w:p>";
+  AppendParagraphProperties(out, paragraph.format, paragraph.mark, fonts);
+  for (const Run& run : paragraph.runs) AppendRun(out, run.format, run.text, fonts);
+  out += "</w:p>";
+}
+
+long Utf16Length(std::string_view text) {
+  long length = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) != 0x80) ++length;
+    if (byte >= 0xF0) ++length;  // a surrogate pair
+  }
+  return length;
+}

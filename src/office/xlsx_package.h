@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// An Office Open XML package as its parts, in the order they stand in the archive.
+struct PackagePart {
+  std::string name;  // "xl/worksheets/sheet1.xml"
+  std::string data;
+};
+
+// Reads every part of the package at `path`; throws OfficeError naming the file.
+std::vector<PackagePart> ReadPackage(const std::string& path);
+
+// Writes `parts` as a new archive to a temporary file beside `path` and renames it into place,
+// replacing an existing file. A failure removes the temporary file and throws OfficeError.
+void WritePackage(const std::string& path, const std::vector<PackagePart>& parts);

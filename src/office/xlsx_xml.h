@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include <pugixml.hpp>
+
+// A document serialised as written to the package, split where a processing instruction named
+// `marker` stands, so generated XML can be streamed in between.
+struct XmlAroundMarker {
+  std::string before, after;
+};
+XmlAroundMarker SerialisedAround(const pugi::xml_document& document, const char* marker);
+
+std::string Serialised(const pugi::xml_document& document);
+
+// Parses a part; throws OfficeError naming `path` and the part when it is not XML.
+void LoadPart(pugi::xml_document& document, const std::string& xml, const std::string& part,
+              const std::string& path);

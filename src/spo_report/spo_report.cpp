@@ -1,0 +1,41 @@
+#include "spo_report/spo_report.h"
+
+#include "data/tdm.h"
+#include "spo_report/report_builder.h"
+#include "spo_report/spo_row_map.h"
+
+namespace {
+constexpr int kSpoFirstTableRow = 4;
+constexpr int kKodProgrField = 4;
+constexpr int kNameProgrField = 5;
+
+ReportValues SpoReportValues(TDM& dm, const SpoSingleValueTexts& singleValues) {
+  ReportValues values;
+  values.waitMessage = "Подождите!!!\rИдет процесс формирования отчета!!!";
+  values.formTitle = "Форма IV.6а";
+  values.fourthTitleLine = "образовательные программы среднего профессионального образования";
+  values.reopenedTables = {&dm.TPokaz_Org};
+  values.countedTable = &dm.TPokaz_Org;
+  values.rows = &SpoRowMap();
+  values.firstTableRow = kSpoFirstTableRow;
+  values.indicatorTitleItalic = false;
+  values.loopCodeField = kKodProgrField;
+  values.loopNameField = kNameProgrField;
+  values.singleValue = [singleValues](int source) {
+    switch (source) {
+      case kValue10_1:
+        return singleValues.value10_1;
+      case kValue10_2:
+        return singleValues.value10_2;
+      default:
+        return singleValues.value11_2;
+    }
+  };
+  return values;
+}
+}  // namespace
+
+void RunSpoReport(TDM& dm, Messages& messages, Desktop& desktop, const std::string& programFolder,
+                  const std::string& shortName, const SpoSingleValueTexts& singleValues) {
+  RunReport(dm, messages, desktop, programFolder, shortName, SpoReportValues(dm, singleValues));
+}

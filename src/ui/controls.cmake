@@ -1,0 +1,9 @@
+# Data-aware controls shared by the workbooks and their value dialogs.
+add_library(kv_controls STATIC
+  data_grid.cpp
+  data_edit.cpp
+  lookup_combo.cpp
+  value_validator.cpp
+  window_placement.cpp)
+target_link_libraries(kv_controls PUBLIC kv_data Qt6::Widgets)
+kvotar_warnings(kv_controls)

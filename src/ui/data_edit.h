@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLineEdit>
+#include <string>
+
+#include "data/data_source.h"
+
+// An edit bound to one field of a data source's current row. Typing puts the dataset into its
+// edit state and fills the edit buffer; nothing is written until the dataset is posted.
+class DataEdit : public QLineEdit, public DataListener {
+  Q_OBJECT
+ public:
+  DataEdit(DataSource& source, std::string field, QWidget* parent = nullptr);
+  ~DataEdit() override;
+
+  void DataChanged(DataEvent event) override;
+
+  DataSource& Source() const { return source_; }
+  const std::string& Field() const { return field_; }
+
+ private:
+  void ShowField();
+  void Typed(const QString& text);
+
+  DataSource& source_;
+  std::string field_;
+};

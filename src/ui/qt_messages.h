@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/messages.h"
+
+// The message boxes of the program, captioned "Квотар", over the active window.
+class QtMessages : public Messages {
+ public:
+  void Information(const std::string& text) override;
+  bool Warning(const std::string& text) override;
+  void Error(const std::string& text) override;
+};

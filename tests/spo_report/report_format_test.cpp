@@ -1,0 +1,60 @@
+#include "report_fixture.h"
+
+namespace {
+struct CellFormat {
+  const char* what;
+  int tableRow;
+  int cellIndex;  // position among the row's cells after its merges, from 0
+  int span;
+  bool bold, italic;
+  const char* alignment;  // w:jc
+};
+
+bool IsLeft(const std::string& jc) { return jc.empty() || jc == "left" || jc == "start"; }
+}  // namespace
+
+// One record in QR1_1, so that table row 5 is a record row and fixed row r > 4 stands at r + 1.
+TEST_F(ReportTest, EachRowKindHasItsFormatsInTimesNewRoman10) {
+  AddRecord("1", 1, FirstProgramme(1), "3");
+  ReopenGridQueries();
+  const DocxDocument document = Report({"45,6", "52,1", "1200"});
+  ASSERT_EQ(document.rows.size(), 90u);
+
+  const CellFormat formats[] = {
+      {"header row", 1, 0, 1, true, false, "center"},
+      {"header row", 1, 3, 1, true, false, "center"},
+      {"group heading", 2, 0, 4, true, false, "center"},
+      {"indicator number", 3, 0, 1, true, false, "center"},
+      {"indicator title", 3, 1, 3, true, false, "left"},
+      {"sub-heading", 4, 1, 1, false, false, "left"},
+      {"record code and name", 5, 1, 1, false, false, "left"},
+      {"record unit", 5, 2, 1, false, false, "left"},
+      {"record value", 5, 3, 1, false, false, "left"},
+      {"italic line", 8, 1, 1, false, true, "left"},
+      {"funding line", 55, 1, 1, false, false, "left"},
+      {"value row label", 81, 1, 1, false, false, "left"},
+      {"value row unit", 81, 2, 1, false, false, "left"},
+      {"value row value", 81, 3, 1, false, false, "left"},
+      {"italic value row label", 87, 1, 1, false, true, "left"},
+      {"italic value row value", 87, 3, 1, false, false, "left"},
+  };
+  for (const CellFormat& f : formats) {
+    SCOPED_TRACE(f.what);
+    const std::vector<DocxCell>& row = document.rows[f.tableRow - 1];
+    ASSERT_LT(f.cellIndex, static_cast<int>(row.size()));
+    const DocxCell& cell = row[f.cellIndex];
+    ASSERT_FALSE(cell.content.text.empty());
+    EXPECT_EQ(cell.span, f.span);
+    EXPECT_EQ(cell.content.bold, f.bold);
+    EXPECT_EQ(cell.content.italic, f.italic);
+    if (std::string(f.alignment) == "left")
+      EXPECT_TRUE(IsLeft(cell.content.alignment)) << cell.content.alignment;
+    else
+      EXPECT_EQ(cell.content.alignment, f.alignment);
+    EXPECT_EQ(cell.content.font, "Times New Roman");
+    EXPECT_EQ(cell.content.halfPoints, 20);
+  }
+  EXPECT_EQ(document.rows[1].size(), 1u);
+  EXPECT_EQ(document.rows[2].size(), 2u);
+  EXPECT_EQ(document.gridTwips, (std::vector<int>{600, 7200, 900, 1300}));
+}

@@ -1,0 +1,163 @@
+// The data-aware grid, edit and lookup over real datasets.
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "data/tdm.h"
+#include "support/test_program_folder.h"
+#include "ui/data_edit.h"
+#include "ui/data_grid.h"
+#include "ui/lookup_combo.h"
+
+namespace {
+struct OpenDatabase {
+  OpenDatabase() {
+    dm.Connect(folder.DatabasePath(), DatabasePasswordSetting());
+    dm.OpenTables();
+    dm.OpenQueries();
+  }
+  TestProgramFolder folder;
+  TDM dm;
+};
+
+std::vector<GridColumn> ProgrammeColumns() {
+  return {{"ID_Progr_Podg", "ID", 50, true},
+          {"Kod_Progr", "Код", 90, false},
+          {"Name_Progr", "Название", 300, false}};
+}
+
+// Lists the programmes of one type, as the value dialogs do.
+void ListType(TDM& dm, int type) {
+  dm.Q_Spec_sluj.Close();
+  dm.Q_Spec_sluj.SetSqlLine(3, std::to_string(type));
+  dm.Q_Spec_sluj.Open();
+}
+
+std::string KeyOfCode(Dataset& list, const std::string& code) {
+  for (int row = 0; row < list.RecordCount(); ++row)
+    if (list.RowFieldText(row, list.FieldIndex("Kod_Progr")) == code)
+      return list.RowFieldText(row, list.FieldIndex("ID_Progr_Podg"));
+  return {};
+}
+}  // namespace
+
+class ControlsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  // Bound before the dataset opens, as the forms are at start-up.
+  void gridShowsTheRowsOnceOpened() {
+    TestProgramFolder folder;
+    TDM dm;
+    DataGrid grid(dm.DTProgr_Podg, ProgrammeColumns());
+    QCOMPARE(grid.model()->rowCount(), 0);
+    dm.Connect(folder.DatabasePath(), DatabasePasswordSetting());
+    dm.OpenTables();
+    QCOMPARE(grid.model()->rowCount(), dm.TProgr_Podg.RecordCount());
+    QCOMPARE(grid.model()->index(0, 1).data().toString(),
+             QString::fromStdString(dm.TProgr_Podg.FieldTextByName("Kod_Progr")));
+    QCOMPARE(grid.currentIndex().row(), 0);
+    QVERIFY(grid.isColumnHidden(0));
+    QCOMPARE(grid.horizontalHeader()->sectionSize(2), 300);
+    QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QString("Код"));
+    QVERIFY(!(grid.model()->flags(grid.model()->index(0, 1)) & Qt::ItemIsEditable));
+  }
+
+  void selectionAndCurrentRowFollowEachOther() {
+    OpenDatabase db;
+    Dataset& table = db.dm.TProgr_Podg;
+    DataGrid grid(db.dm.DTProgr_Podg, ProgrammeColumns());
+
+    table.MoveTo(5);
+    QCOMPARE(grid.currentIndex().row(), 5);
+    QVERIFY(grid.selectionModel()->isRowSelected(5));
+    QCOMPARE(grid.model()->headerData(5, Qt::Vertical).toString(), QString("▶"));
+    QVERIFY(grid.model()->headerData(0, Qt::Vertical).toString().isEmpty());
+
+    grid.selectRow(7);
+    QCOMPARE(table.CurrentIndex(), 7);
+    QCOMPARE(grid.ColumnText(1), table.FieldTextByName("Kod_Progr"));
+
+    // A re-open starts again at the first row, and keeps the columns as the user left them.
+    grid.horizontalHeader()->resizeSection(1, 95);
+    table.Reopen();
+    QCOMPARE(grid.currentIndex().row(), 0);
+    QVERIFY(grid.isColumnHidden(0));
+    QCOMPARE(grid.horizontalHeader()->sectionSize(1), 95);
+
+    table.Close();
+    QCOMPARE(grid.model()->rowCount(), 0);
+    QVERIFY(grid.ColumnText(1).empty());
+  }
+
+  void gridFollowsAFilter() {
+    OpenDatabase db;
+    Dataset& table = db.dm.TProgr_Podg;
+    DataGrid grid(db.dm.DTProgr_Podg, ProgrammeColumns());
+    table.SetFilter("Kod_Progr=49.02.01");
+    table.SetFiltered(true);
+    QCOMPARE(grid.model()->rowCount(), 1);
+    QCOMPARE(grid.model()->index(0, 1).data().toString(), QString("49.02.01"));
+    table.SetFiltered(false);
+    QCOMPARE(grid.model()->rowCount(), table.RecordCount());
+  }
+
+  void editShowsAndBuffersItsField() {
+    OpenDatabase db;
+    Dataset& table = db.dm.TProgr_Podg;
+    DataEdit edit(db.dm.DTProgr_Podg, "Kod_Progr");
+    const QString stored = QString::fromStdString(table.FieldTextByName("Kod_Progr"));
+    QCOMPARE(edit.text(), stored);
+    QVERIFY(!edit.isReadOnly());
+
+    QTest::keyClicks(&edit, "9");
+    QCOMPARE(table.State(), DatasetState::Edit);
+    QCOMPARE(table.FieldTextByName("Kod_Progr"), (stored + "9").toStdString());
+    QCOMPARE(edit.text(), stored + "9");
+
+    table.Reopen();
+    QCOMPARE(table.State(), DatasetState::Browse);
+    QCOMPARE(edit.text(), stored);
+    table.MoveTo(3);
+    QCOMPARE(edit.text(), QString::fromStdString(table.RowFieldText(3, table.FieldIndex("Kod_Progr"))));
+
+    // With no row there is nothing to show or edit.
+    table.SetFilter("Kod_Progr=none");
+    table.SetFiltered(true);
+    QVERIFY(edit.text().isEmpty());
+    QVERIFY(edit.isReadOnly());
+    table.SetFiltered(false);
+  }
+
+  void lookupHoldsItsKeyAcrossReloads() {
+    OpenDatabase db;
+    ListType(db.dm, 2);
+    LookupCombo lookup(db.dm.DQ_Spec_sluj, "ID_Progr_Podg", "Kod_Progr");
+    QSignalSpy clicks(&lookup, &LookupCombo::clicked);
+    QCOMPARE(lookup.count(), db.dm.Q_Spec_sluj.RecordCount());
+    QCOMPARE(lookup.currentIndex(), -1);
+
+    const std::string key = KeyOfCode(db.dm.Q_Spec_sluj, "49.02.01");
+    lookup.SetKeyValue(key);
+    QCOMPARE(lookup.currentText(), QString("49.02.01"));
+    QCOMPARE(clicks.count(), 0);
+
+    ListType(db.dm, 1);
+    QCOMPARE(lookup.currentIndex(), -1);
+    QCOMPARE(lookup.KeyValue(), key);
+    ListType(db.dm, 2);
+    QCOMPARE(lookup.currentText(), QString("49.02.01"));
+
+    lookup.SetKeyValue("999999");
+    QCOMPARE(lookup.currentIndex(), -1);
+    QCOMPARE(clicks.count(), 0);
+
+    const int other = lookup.findText("49.02.02");
+    lookup.setCurrentIndex(other);
+    emit lookup.activated(other);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(lookup.KeyValue(), KeyOfCode(db.dm.Q_Spec_sluj, "49.02.02"));
+  }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "controls_test.moc"
