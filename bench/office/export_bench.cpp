@@ -1,5 +1,6 @@
 // export_bench N OUT: a fresh database with N generated Pokazateli_Org rows, the СПО export
 // written into the folder OUT. Times go to stderr.
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <string>
@@ -29,7 +30,10 @@ int main(int argc, char** argv) {
     RunSpoExport(database.dm, messages, database.folder.Path(), argv[2], "0123456789",
                  "Иванов Иван Иванович");
     std::cerr << "export: " << MillisecondsSince(start) << " ms\n";
-    for (const std::string& text : messages.Texts()) std::cout << text << '\n';
+    for (std::string text : messages.Texts()) {
+      std::replace(text.begin(), text.end(), '\r', '\n');  // a line break on screen
+      std::cout << text << '\n';
+    }
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
     return 1;

@@ -23,7 +23,8 @@ BENCHMARK(BM_SpoExport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The engine alone: rows of nine cells, eight of them text, written and saved.
 void BM_SheetNineColumns(benchmark::State& state) {
-  const std::string folder = (std::filesystem::temp_directory_path() / "kvotar-sheet-bench").string();
+  const std::string folder =
+      (std::filesystem::temp_directory_path() / "kvotar-sheet-bench").string();
   std::filesystem::create_directories(folder);
   const std::string templatePath = KVOTAR_SHEET_TEMPLATE;
   const int rows = static_cast<int>(state.range(0));

@@ -43,8 +43,7 @@ BENCHMARK(BM_FormatCells)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // The same and the document written as a package, as MakeVisible does.
 void BM_FormatCellsAndSave(benchmark::State& state) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / "kvotar-word-bench";
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kvotar-word-bench";
   std::filesystem::create_directories(folder);
   for (auto _ : state) {
     FormattedTable(static_cast<int>(state.range(0)))->SaveAs((folder / "out.docx").string());

@@ -38,7 +38,7 @@ const char kIncomplete[] = "Введите все данные об органи
 QLabel* Label(QWidget* parent, const char* name, const char* text, int width) {
   auto* label = new QLabel(QString::fromUtf8(text), parent);
   label->setObjectName(name);
-  label->setFont(PixelFont("Times New Roman", 16, true));
+  label->setFont(PixelFont(kTimesNewRoman, kFormFontPixels, true));
   label->setMinimumWidth(width);
   SetTextColour(*label, LabelColour());
   return label;
@@ -48,7 +48,7 @@ template <typename Edit>
 Edit* Field(QWidget* parent, const char* name) {
   auto* edit = new Edit(parent);
   edit->setObjectName(name);
-  edit->setFont(PixelFont("Times New Roman", 16, false));
+  edit->setFont(PixelFont(kTimesNewRoman, kFormFontPixels, false));
   edit->setFixedHeight(kFieldHeight);
   QPalette palette = edit->palette();
   palette.setColor(QPalette::Base, Qt::white);
@@ -60,7 +60,7 @@ Edit* Field(QWidget* parent, const char* name) {
 QPushButton* Button(QWidget* parent, const char* name, const char* text, const char* family) {
   auto* button = new QPushButton(QString::fromUtf8(text), parent);
   button->setObjectName(name);
-  button->setFont(PixelFont(family, 16, true));
+  button->setFont(PixelFont(family, kFormFontPixels, true));
   button->setFixedSize(kButtonWidth, kButtonHeight);
   return button;
 }
@@ -98,18 +98,17 @@ void TForm4::BuildLayout() {
   Edit3 = Field<QLineEdit>(this, "Edit3");
   sEdit2 = Field<QLineEdit>(this, "sEdit2");
 
-  sBitBtn1 = Button(this, "sBitBtn1", kSaveNewCaption, "Times New Roman");
+  sBitBtn1 = Button(this, "sBitBtn1", kSaveNewCaption, kTimesNewRoman);
   sBitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   sBitBtn1->setDefault(true);
-  sBitBtn2 = Button(this, "sBitBtn2", "СПО", "MS Sans Serif");
-  sBitBtn3 = Button(this, "sBitBtn3", "ВО", "MS Sans Serif");
+  sBitBtn2 = Button(this, "sBitBtn2", "СПО", kMsSansSerif);
+  sBitBtn3 = Button(this, "sBitBtn3", "ВО", kMsSansSerif);
 
   auto* fields = new QVBoxLayout;
   fields->setSpacing(kRowSpacing);
   fields->addLayout(Row({Label(this, "sLabel1", "Название организации:", 168), Edit1}));
-  auto* headAndInn = Row({Label(this, "sLabel2", "ФИО руководителя:", 148), Edit2,
-                          Label(this, "sLabel4", "ИНН", 36), MaskEdit1});
-  fields->addLayout(headAndInn);
+  fields->addLayout(Row({Label(this, "sLabel2", "ФИО руководителя:", 148), Edit2,
+                         Label(this, "sLabel4", "ИНН", 36), MaskEdit1}));
   fields->addLayout(Row({Label(this, "sLabel3", "Адрес:", 47), Edit3}));
   fields->addLayout(Row({Label(this, "sLabel95", "Сокращенное название ОО:", 201), sEdit2}));
 

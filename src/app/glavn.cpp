@@ -20,7 +20,6 @@ constexpr int kClientWidth = 383;
 constexpr int kClientHeight = 146;
 constexpr int kButtonWidth = 353;
 constexpr int kButtonHeight = 25;
-const char kFontFamily[] = "MS Sans Serif";
 
 // Organisation fields by position.
 enum OrganisationField { kName = 0, kAddress = 1, kDirector = 2, kInn = 3, kShortName = 4 };
@@ -28,7 +27,7 @@ enum OrganisationField { kName = 0, kAddress = 1, kDirector = 2, kInn = 3, kShor
 QPushButton* Button(QWidget* parent, const char* name, const char* text) {
   auto* button = new QPushButton(QString::fromUtf8(text), parent);
   button->setObjectName(name);
-  button->setFont(PixelFont(kFontFamily, 16, true));
+  button->setFont(PixelFont(kMsSansSerif, kFormFontPixels, true));
   button->setFixedSize(kButtonWidth, kButtonHeight);
   return button;
 }
@@ -40,11 +39,11 @@ TForm1::TForm1(TDM& dm, TForm4& form4, const FormContext& context)
   setWindowFlag(Qt::FramelessWindowHint);
   setAttribute(Qt::WA_StyledBackground);  // without a frame, the skin draws its edge
   setFixedSize(kClientWidth, kClientHeight);
-  setFont(PixelFont(kFontFamily, 16, false));
+  setFont(PixelFont(kMsSansSerif, kFormFontPixels, false));
 
   sLabel1 = new QLabel(QString::fromUtf8("Заполнение формы IV.6а"), this);
   sLabel1->setObjectName("sLabel1");
-  sLabel1->setFont(PixelFont(kFontFamily, 16, true));
+  sLabel1->setFont(PixelFont(kMsSansSerif, kFormFontPixels, true));
   sLabel1->setFixedHeight(20);
   SetTextColour(*sLabel1, LabelColour());
   sButton1 = Button(this, "sButton1", "Продолжить работу");

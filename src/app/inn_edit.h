@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
-// The INN field: ten digit positions, "_" while empty. Only digits and backspace get in,
-// whether typed or pasted.
+// The INN field: ten digit positions, "_" while empty. Only the digits 0 to 9 get in, whether
+// typed, pasted or dropped; backspace works as usual.
 class InnEdit : public QLineEdit {
   Q_OBJECT
  public:
@@ -11,12 +11,4 @@ class InnEdit : public QLineEdit {
 
   // Ten characters, a blank for every position not filled.
   QString MaskedText() const;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
- private:
-  void PasteDigits(const QString& text);
 };

@@ -7,7 +7,7 @@ class Messages;
 
 // The seven annexed-form buttons of the group "Приложения", the same on both workbooks.
 struct AnnexedForm {
-  const char* button;       // object name: sButton2 …
+  const char* button;  // object name: sButton2 …
   const char* caption;
   const char* spoTemplate;  // relative to the program folder, '/' separated
   const char* voTemplate;

@@ -15,7 +15,8 @@ const char* const kPackageRelationships = R"(<?xml version="1.0" encoding="UTF-8
 const char* const kWorkbook = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><bookViews><workbookView/></bookViews><sheets><sheet name="Лист1" sheetId="1" r:id="rId1"/></sheets></workbook>)";
 
-const char* const kWorkbookRelationships = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+const char* const kWorkbookRelationships =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/></Relationships>)";
 
 const char* const kStyles = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>

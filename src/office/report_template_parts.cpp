@@ -12,7 +12,8 @@ constexpr char kContentTypes[] =
     "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
     "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
     "<Override PartName=\"/word/document.xml\" "
-    "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+    "ContentType=\"application/"
+    "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
     "<Override PartName=\"/word/styles.xml\" "
     "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
     "<Override PartName=\"/word/settings.xml\" "
@@ -81,8 +82,7 @@ constexpr char kDocumentBody[] =
     "<w:cols w:space=\"708\"/><w:docGrid w:linePitch=\"360\"/></w:sectPr></w:body>";
 
 std::string Part(const char* root, const char* body) {
-  return std::string(kDeclaration) + "<w:" + root + kNamespaces + ">" + body + "</w:" + root +
-         ">";
+  return std::string(kDeclaration) + "<w:" + root + kNamespaces + ">" + body + "</w:" + root + ">";
 }
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "office/sheet_workbook.h"
 
 #include <pugixml.hpp>
-
 #include <vector>
 
 #include "office/office_error.h"

@@ -18,9 +18,7 @@ struct Block {
   std::unique_ptr<Paragraph> paragraph;
   std::unique_ptr<WordTableModel> table;
 
-  bool IsParagraph() const {
-    return paragraph || std::strcmp(raw.name(), "w:p") == 0;
-  }
+  bool IsParagraph() const { return paragraph || std::strcmp(raw.name(), "w:p") == 0; }
   bool IsEmptyParagraph() const {
     if (paragraph) return paragraph->runs.empty();
     if (std::strcmp(raw.name(), "w:p") != 0) return false;
@@ -53,14 +51,6 @@ long RawTextLength(pugi::xml_node node) {
   }
   return length;
 }
-
-struct StringWriter : pugi::xml_writer {
-  std::string& out;
-  explicit StringWriter(std::string& target) : out(target) {}
-  void write(const void* data, size_t size) override {
-    out.append(static_cast<const char*>(data), size);
-  }
-};
 
 // The insertion point at the start of the body, as Word leaves it in a new document.
 class SelectionModel : public WordSelection {
@@ -201,29 +191,28 @@ class WordDocumentModel : public WordDocument {
     } else {
       std::string run;
       AppendRun(run, RunFormat{}, text, fonts_);
-      final.raw.append_buffer(run.data(), run.size(),
-                              pugi::parse_default | pugi::parse_ws_pcdata_single);
+      final.raw.append_buffer(run.data(), run.size(), kWordParseOptions);
     }
   }
 
   void SaveAs(const std::string& path) const override {
-    auto [body, end] = package_.DocumentAroundBody();
-    size_t sizeHint = body.size() + end.size();
+    auto [xml, end] = package_.DocumentAroundBody();
+    size_t sizeHint = xml.size() + end.size();
     for (const Block& block : blocks_) sizeHint += block.table ? block.table->XmlSizeHint() : 0;
-    body.reserve(sizeHint);
-    StringWriter writer(body);
+    xml.reserve(sizeHint);
+    StringXmlWriter writer(xml);
     for (const Block& block : blocks_) {
       if (block.paragraph) {
-        AppendParagraph(body, *block.paragraph, fonts_);
+        AppendParagraph(xml, *block.paragraph, fonts_);
       } else if (block.table) {
-        block.table->AppendXml(body);
+        block.table->AppendXml(xml);
       } else {
         block.raw.print(writer, "", pugi::format_raw);
       }
     }
-    if (blocks_.empty() || !blocks_.back().IsParagraph()) body += "<w:p/>";
-    body += end;
-    package_.Save(path, std::move(body));
+    if (blocks_.empty() || !blocks_.back().IsParagraph()) xml += "<w:p/>";
+    xml += end;
+    package_.Save(path, std::move(xml));
   }
 
  private:

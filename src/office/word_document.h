@@ -13,7 +13,7 @@ class WordCell {
   virtual void SetBold(bool bold) = 0;
   virtual void SetItalic(bool italic) = 0;
   virtual void SetSize(int points) = 0;
-  virtual void SetColorIndex(int index) = 0;  // 1 = black
+  virtual void SetColorIndex(int index) = 0;         // 1 = black
   virtual void SetOrientation(int orientation) = 0;  // 0 = horizontal
   virtual void SetFontName(const std::string& name) = 0;
   virtual void SetAlignment(int alignment) = 0;

@@ -28,8 +28,6 @@ constexpr char kPackageRelationshipsNamespace[] =
 constexpr char kBodyMarker[] = "kvotar-body";
 constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
 constexpr int kFallbackTextWidth = 9638;  // A4 with 2 cm margins
-// Keeps xml:space="preserve" texts that are blanks alone.
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
 std::string Quoted(const std::string& path) { return "«" + path + "»"; }
 
@@ -45,39 +43,9 @@ const PackagePart* FindPart(const std::vector<PackagePart>& parts, const std::st
 }
 
 void Parse(pugi::xml_document& document, const PackagePart& part, const std::string& path) {
-  if (!document.load_buffer(part.data.data(), part.data.size(), kParseOptions)) {
-    throw OfficeError("Файл " + Quoted(path) + " повреждён: часть " + part.name +
-                      " не читается");
+  if (!document.load_buffer(part.data.data(), part.data.size(), kWordParseOptions)) {
+    throw OfficeError("Файл " + Quoted(path) + " повреждён: часть " + part.name + " не читается");
   }
-}
-
-std::string Folder(const std::string& partName) {
-  const size_t slash = partName.rfind('/');
-  return slash == std::string::npos ? "" : partName.substr(0, slash + 1);
-}
-
-std::string RelationshipsPartOf(const std::string& partName) {
-  return Folder(partName) + "_rels/" + partName.substr(Folder(partName).size()) + ".rels";
-}
-
-// A relationship target relative to the folder of its source part, as a part name.
-std::string ResolveTarget(const std::string& folder, const std::string& target) {
-  std::string joined = target.rfind('/', 0) == 0 ? target.substr(1) : folder + target;
-  std::vector<std::string> segments;
-  size_t start = 0;
-  while (start <= joined.size()) {
-    const size_t end = std::min(joined.find('/', start), joined.size());
-    const std::string segment = joined.substr(start, end - start);
-    if (segment == "..") {
-      if (!segments.empty()) segments.pop_back();
-    } else if (!segment.empty() && segment != ".") {
-      segments.push_back(segment);
-    }
-    start = end + 1;
-  }
-  std::string name;
-  for (const std::string& segment : segments) name += (name.empty() ? "" : "/") + segment;
-  return name;
 }
 
 pugi::xml_node RelationshipOfType(const pugi::xml_document& relationships, const char* type) {
@@ -94,17 +62,9 @@ void EnsureNamespace(pugi::xml_node root, const char* attribute, const char* uri
   if (!root.attribute(attribute)) root.append_attribute(attribute) = uri;
 }
 
-struct StringWriter : pugi::xml_writer {
-  std::string& out;
-  explicit StringWriter(std::string& target) : out(target) {}
-  void write(const void* data, size_t size) override {
-    out.append(static_cast<const char*>(data), size);
-  }
-};
-
 std::string Printed(const pugi::xml_document& document) {
   std::string out = kDeclaration;
-  StringWriter writer(out);
+  StringXmlWriter writer(out);
   document.document_element().print(writer, "", pugi::format_raw);
   return out;
 }
@@ -132,7 +92,7 @@ WordPackage::WordPackage(const std::string& templatePath)
   pugi::xml_document rootRelationships;
   Parse(rootRelationships, *packageRelationships, path_);
   const pugi::xml_node main = RelationshipOfType(rootRelationships, kOfficeDocumentType);
-  mainPart_ = ResolveTarget("", main.attribute("Target").value());
+  mainPart_ = ResolveRelationshipTarget("", main.attribute("Target").value());
   pugi::xml_node mainType = ContentTypeOverride(contentTypes_, mainPart_);
   const std::string type = mainType.attribute("ContentType").value();
   const PackagePart* mainPart = FindPart(parts_, mainPart_);
@@ -158,6 +118,9 @@ WordPackage::WordPackage(const std::string& templatePath)
 
   pugi::xml_node holder = templateBody_.append_child("body");
   pugi::xml_node finalSection = body.last_child();
+  while (finalSection && finalSection.type() != pugi::node_element) {
+    finalSection = finalSection.previous_sibling();
+  }
   if (std::strcmp(finalSection.name(), "w:sectPr") != 0) finalSection = pugi::xml_node();
   for (pugi::xml_node child = body.first_child(); child;) {
     const pugi::xml_node next = child.next_sibling();
@@ -179,20 +142,18 @@ int WordPackage::TextWidth() const {
   return page > 0 && width > 0 ? width : kFallbackTextWidth;
 }
 
-pugi::xml_node WordPackage::FirstSectionProperties() {
+pugi::xml_node WordPackage::FirstSectionProperties() const {
   for (pugi::xml_node block : blocks_) {
     if (pugi::xml_node section = block.child("w:pPr").child("w:sectPr")) return section;
   }
-  pugi::xml_node body = document_.document_element().child("w:body");
-  pugi::xml_node section = body.child("w:sectPr");
-  return section ? section : body.append_child("w:sectPr");
+  return document_.document_element().child("w:body").child("w:sectPr");
 }
 
 std::string WordPackage::PartName(const std::string& relationshipId) const {
   const pugi::xml_node relationship = relationships_.document_element().find_child_by_attribute(
       "Relationship", "Id", relationshipId.c_str());
   if (!relationship) return "";
-  return ResolveTarget(Folder(mainPart_), relationship.attribute("Target").value());
+  return ResolveRelationshipTarget(PartFolder(mainPart_), relationship.attribute("Target").value());
 }
 
 std::string WordPackage::DefaultHeaderPart(pugi::xml_node sectionProperties) const {
@@ -205,23 +166,24 @@ std::string WordPackage::DefaultHeaderPart(pugi::xml_node sectionProperties) con
 std::string WordPackage::AddHeaderPart(pugi::xml_node sectionProperties) {
   std::string part;
   for (int n = 1; part.empty() || FindPart(parts_, part); ++n) {
-    part = Folder(mainPart_) + "header" + std::to_string(n) + ".xml";
+    part = PartFolder(mainPart_) + "header" + std::to_string(n) + ".xml";
   }
   std::string id;
-  for (int n = 1; id.empty() || !PartName(id).empty(); ++n) id = "rIdKvotarHeader" + std::to_string(n);
+  for (int n = 1; id.empty() || !PartName(id).empty(); ++n)
+    id = "rIdKvotarHeader" + std::to_string(n);
 
   pugi::xml_node relationship = relationships_.document_element().append_child("Relationship");
   relationship.append_attribute("Id") = id.c_str();
   relationship.append_attribute("Type") = kHeaderType;
-  relationship.append_attribute("Target") = part.substr(Folder(mainPart_).size()).c_str();
+  relationship.append_attribute("Target") = part.substr(PartFolder(mainPart_).size()).c_str();
 
   pugi::xml_node type = contentTypes_.document_element().append_child("Override");
   type.append_attribute("PartName") = ("/" + part).c_str();
   type.append_attribute("ContentType") = kHeaderContentType;
 
   // A reference to a part the package lacks is dropped for the new one.
-  while (pugi::xml_node stale = sectionProperties.find_child_by_attribute("w:headerReference",
-                                                                         "w:type", "default")) {
+  while (pugi::xml_node stale =
+             sectionProperties.find_child_by_attribute("w:headerReference", "w:type", "default")) {
     sectionProperties.remove_child(stale);
   }
   pugi::xml_node reference = sectionProperties.prepend_child("w:headerReference");
@@ -237,7 +199,8 @@ std::string WordPackage::AddHeaderPart(pugi::xml_node sectionProperties) {
 
 void WordPackage::SetPrimaryHeaderText(const std::string& text) {
   if (headerPart_.empty()) {
-    const pugi::xml_node section = FirstSectionProperties();
+    pugi::xml_node section = FirstSectionProperties();
+    if (!section) section = document_.document_element().child("w:body").append_child("w:sectPr");
     headerPart_ = DefaultHeaderPart(section);
     if (headerPart_.empty()) {
       headerPart_ = AddHeaderPart(section);
@@ -254,17 +217,12 @@ void WordPackage::SetPrimaryHeaderText(const std::string& text) {
   if (format) paragraph.append_copy(format);
   std::string run;
   AppendRun(run, RunFormat{}, text, FontNames{});
-  paragraph.append_buffer(run.data(), run.size(), kParseOptions);
+  paragraph.append_buffer(run.data(), run.size(), kWordParseOptions);
 }
 
 std::string WordPackage::PrimaryHeaderText() const {
   if (!headerPart_.empty()) return TextOf(header_.document_element());
-  pugi::xml_node section;
-  for (pugi::xml_node block : blocks_) {
-    if ((section = block.child("w:pPr").child("w:sectPr"))) break;
-  }
-  if (!section) section = document_.document_element().child("w:body").child("w:sectPr");
-  const std::string part = DefaultHeaderPart(section);
+  const std::string part = DefaultHeaderPart(FirstSectionProperties());
   if (part.empty()) return "";
   pugi::xml_document header;
   Parse(header, *FindPart(parts_, part), path_);

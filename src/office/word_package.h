@@ -30,7 +30,7 @@ class WordPackage {
   void Save(const std::string& path, std::string document) const;
 
  private:
-  pugi::xml_node FirstSectionProperties();
+  pugi::xml_node FirstSectionProperties() const;  // null when the body has none
   std::string DefaultHeaderPart(pugi::xml_node sectionProperties) const;
   std::string AddHeaderPart(pugi::xml_node sectionProperties);
   std::string PartName(const std::string& relationshipId) const;
@@ -41,7 +41,7 @@ class WordPackage {
   std::string mainRelationshipsPart_;
   pugi::xml_document contentTypes_;
   pugi::xml_document relationships_;
-  pugi::xml_document document_;   // the body holds only the marker and the final sectPr
+  pugi::xml_document document_;      // the body holds only the marker and the final sectPr
   pugi::xml_document templateBody_;  // the blocks, moved out of the body
   std::vector<pugi::xml_node> blocks_;
   std::string headerPart_;  // empty until the header is written

@@ -51,7 +51,7 @@ class WordTableModel : public WordTable {
   int rows_;
   int columns_;
   bool borders_ = false;
-  std::vector<int> gridWidths_;  // twentieths of a point
+  std::vector<int> gridWidths_;   // twentieths of a point
   std::vector<CellModel> cells_;  // rows_ × columns_ grid positions
   const FontNames& fonts_;
 };

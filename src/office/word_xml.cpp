@@ -56,10 +56,18 @@ void AppendXmlText(std::string& out, std::string_view text) {
       continue;
     }
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
       default:
         if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') out += static_cast<char>(c);
     }
@@ -84,8 +92,10 @@ void AppendRunProperties(std::string& out, const RunFormat& format, const FontNa
     }
     out += "\"/>";
   }
-  if (format.bold >= 0) out += format.bold ? "<w:b/><w:bCs/>" : "<w:b w:val=\"0\"/><w:bCs w:val=\"0\"/>";
-  if (format.italic >= 0) out += format.italic ? "<w:i/><w:iCs/>" : "<w:i w:val=\"0\"/><w:iCs w:val=\"0\"/>";
+  if (format.bold >= 0)
+    out += format.bold ? "<w:b/><w:bCs/>" : "<w:b w:val=\"0\"/><w:bCs w:val=\"0\"/>";
+  if (format.italic >= 0)
+    out += format.italic ? "<w:i/><w:iCs/>" : "<w:i w:val=\"0\"/><w:iCs w:val=\"0\"/>";
   if (format.colorIndex >= 0) out += "<w:color w:val=\"000000\"/>";  // index 1, the only one set
   if (format.halfPoints > 0) {
     for (const char* element : {"<w:sz w:val=\"", "<w:szCs w:val=\""}) {

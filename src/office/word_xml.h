@@ -1,5 +1,6 @@
 #pragma once
 
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,18 @@ void AppendRun(std::string& out, const RunFormat& format, std::string_view text,
 void AppendParagraphProperties(std::string& out, const ParagraphFormat& format,
                                const RunFormat& mark, const FontNames& fonts);
 void AppendParagraph(std::string& out, const Paragraph& paragraph, const FontNames& fonts);
+
+// Parsing keeps a text that is blanks alone (xml:space="preserve").
+constexpr unsigned kWordParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+
+// Prints pugixml nodes into a string.
+struct StringXmlWriter : pugi::xml_writer {
+  explicit StringXmlWriter(std::string& target) : out(target) {}
+  void write(const void* data, size_t size) override {
+    out.append(static_cast<const char*>(data), size);
+  }
+  std::string& out;
+};
 
 // Characters as a word processor counts them (UTF-16 code units).
 long Utf16Length(std::string_view text);

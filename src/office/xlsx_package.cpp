@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -26,9 +27,8 @@ using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 
 std::string ReadEntry(zip_t* archive, zip_uint64_t index, const std::string& path) {
   zip_stat_t stat;
-  zip_file_t* file = zip_stat_index(archive, index, 0, &stat) == 0
-                         ? zip_fopen_index(archive, index, 0)
-                         : nullptr;
+  zip_file_t* file =
+      zip_stat_index(archive, index, 0, &stat) == 0 ? zip_fopen_index(archive, index, 0) : nullptr;
   if (!file) {
     throw OfficeError("Не удалось прочитать файл " + Quoted(path) + ": " + zip_strerror(archive));
   }
@@ -36,8 +36,7 @@ std::string ReadEntry(zip_t* archive, zip_uint64_t index, const std::string& pat
   const zip_int64_t read = zip_fread(file, data.data(), stat.size);
   zip_fclose(file);
   if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) {
-    throw OfficeError("Файл " + Quoted(path) + " повреждён: часть " + stat.name +
-                      " не читается");
+    throw OfficeError("Файл " + Quoted(path) + " повреждён: часть " + stat.name + " не читается");
   }
   return data;
 }
@@ -59,8 +58,8 @@ std::string BuildArchive(const std::vector<PackagePart>& parts, const std::strin
         source ? zip_file_add(archive.get(), part.name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0) {
       if (source) zip_source_free(source);
-      throw OfficeError("Не удалось записать часть " + part.name + " файла " + Quoted(path) +
-                        ": " + zip_strerror(archive.get()));
+      throw OfficeError("Не удалось записать часть " + part.name + " файла " + Quoted(path) + ": " +
+                        zip_strerror(archive.get()));
     }
     zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
                              kDeflateLevel);
@@ -104,7 +103,8 @@ void WriteFile(const fs::path& file, const std::string& bytes, const std::string
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
   const int savedErrno = errno;
   const bool closed = std::fclose(out) == 0;
-  if (!written || !closed) throw OfficeError(SaveFailure(path, std::strerror(written ? errno : savedErrno)));
+  if (!written || !closed)
+    throw OfficeError(SaveFailure(path, std::strerror(written ? errno : savedErrno)));
 }
 }  // namespace
 
@@ -145,4 +145,33 @@ void WritePackage(const std::string& path, const std::vector<PackagePart>& parts
     fs::remove(temporary, ignored);
     throw OfficeError(SaveFailure(path, error.message()));
   }
+}
+
+std::string PartFolder(const std::string& partName) {
+  const size_t slash = partName.rfind('/');
+  return slash == std::string::npos ? "" : partName.substr(0, slash + 1);
+}
+
+std::string RelationshipsPartOf(const std::string& partName) {
+  const std::string folder = PartFolder(partName);
+  return folder + "_rels/" + partName.substr(folder.size()) + ".rels";
+}
+
+std::string ResolveRelationshipTarget(const std::string& folder, const std::string& target) {
+  const std::string joined = target.rfind('/', 0) == 0 ? target.substr(1) : folder + target;
+  std::vector<std::string> segments;
+  size_t start = 0;
+  while (start <= joined.size()) {
+    const size_t end = std::min(joined.find('/', start), joined.size());
+    const std::string segment = joined.substr(start, end - start);
+    if (segment == "..") {
+      if (!segments.empty()) segments.pop_back();
+    } else if (!segment.empty() && segment != ".") {
+      segments.push_back(segment);
+    }
+    start = end + 1;
+  }
+  std::string name;
+  for (const std::string& segment : segments) name += (name.empty() ? "" : "/") + segment;
+  return name;
 }

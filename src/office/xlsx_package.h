@@ -15,3 +15,11 @@ std::vector<PackagePart> ReadPackage(const std::string& path);
 // Writes `parts` as a new archive to a temporary file beside `path` and renames it into place,
 // replacing an existing file. A failure removes the temporary file and throws OfficeError.
 void WritePackage(const std::string& path, const std::vector<PackagePart>& parts);
+
+// Part names inside a package (no leading '/').
+// "xl/workbook.xml" → "xl/"
+std::string PartFolder(const std::string& partName);
+// "xl/workbook.xml" → "xl/_rels/workbook.xml.rels"
+std::string RelationshipsPartOf(const std::string& partName);
+// A relationship target relative to `folder` ("xl/"), or absolute ("/xl/…"), as a part name.
+std::string ResolveRelationshipTarget(const std::string& folder, const std::string& target);

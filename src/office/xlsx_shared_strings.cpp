@@ -15,7 +15,8 @@ constexpr const char* kNewTable =
 XlsxSharedStrings::XlsxSharedStrings(const std::string& xml, const std::string& path) {
   LoadPart(document_, xml.empty() ? std::string(kNewTable) : xml, "sharedStrings", path);
   pugi::xml_node table = document_.child("sst");
-  existing_ = static_cast<int>(std::distance(table.children("si").begin(), table.children("si").end()));
+  existing_ =
+      static_cast<int>(std::distance(table.children("si").begin(), table.children("si").end()));
   table.append_child(pugi::node_pi).set_name(kItemsMarker);
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <pugixml.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <pugixml.hpp>
 
 // The workbook's shared string table: the template's items stay as they are, the texts the
 // engine writes are added after them, each once.

@@ -23,10 +23,17 @@ std::string EscapedAttribute(const char* value) {
   std::string text;
   for (const char* p = value; *p; ++p) {
     switch (*p) {
-      case '&': text += "&amp;"; break;
-      case '<': text += "&lt;"; break;
-      case '"': text += "&quot;"; break;
-      default: text += *p;
+      case '&':
+        text += "&amp;";
+        break;
+      case '<':
+        text += "&lt;";
+        break;
+      case '"':
+        text += "&quot;";
+        break;
+      default:
+        text += *p;
     }
   }
   return text;
@@ -39,7 +46,8 @@ std::string OtherAttributes(pugi::xml_node node, std::initializer_list<const cha
       return std::strcmp(name, attribute.name()) == 0;
     });
     if (skip) continue;
-    text += std::string(" ") + attribute.name() + "=\"" + EscapedAttribute(attribute.value()) + "\"";
+    text +=
+        std::string(" ") + attribute.name() + "=\"" + EscapedAttribute(attribute.value()) + "\"";
   }
   return text;
 }
@@ -54,7 +62,7 @@ std::string InnerXml(pugi::xml_node node) {
 bool ParseReference(const char* reference, int& row, int& column) {
   column = 0;
   const char* p = reference;
-  for (; *p >= 'A' && *p <= 'Z'; ++p) column = column * 26 + (*p - 'A' + 1);
+  for (; *p >= 'A' && *p <= 'Z' && p - reference < 3; ++p) column = column * 26 + (*p - 'A' + 1);
   const auto parsed = std::from_chars(p, p + std::strlen(p), row);
   return p != reference && parsed.ec == std::errc() && *parsed.ptr == '\0';
 }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
-
-#include <pugixml.hpp>
 
 // One cell of the first sheet: a written number or shared text, or a template cell kept as it
 // was.

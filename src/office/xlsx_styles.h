@@ -1,10 +1,9 @@
 #pragma once
 
 #include <map>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
-
-#include <pugixml.hpp>
 
 // The cell formats (cellXfs) of a workbook's style sheet, as far as the text format "@" needs.
 class XlsxStyles {

@@ -1,7 +1,6 @@
 #include "office/xlsx_workbook_parts.h"
 
 #include <cstring>
-
 #include <pugixml.hpp>
 
 #include "office/office_error.h"
@@ -23,42 +22,12 @@ bool EndsWith(const std::string& text, const char* tail) {
   return text.size() >= length && text.compare(text.size() - length, length, tail) == 0;
 }
 
-std::string FolderOf(const std::string& part) {
-  const size_t slash = part.rfind('/');
-  return slash == std::string::npos ? "" : part.substr(0, slash + 1);
-}
-
-std::string RelationshipsOf(const std::string& part) {
-  const std::string folder = FolderOf(part);
-  return folder + "_rels/" + part.substr(folder.size()) + ".rels";
-}
-
 PackagePart& PartNamed(std::vector<PackagePart>& parts, const std::string& name,
                        const std::string& path) {
   for (PackagePart& part : parts) {
     if (part.name == name) return part;
   }
   throw OfficeError("Файл «" + path + "» повреждён: нет части " + name);
-}
-
-// A relationship target relative to `folder` ("xl/"), or absolute ("/xl/…"), as a part name.
-std::string Resolve(const std::string& folder, const std::string& target) {
-  std::string joined = target.rfind('/', 0) == 0 ? target.substr(1) : folder + target;
-  std::vector<std::string> segments;
-  size_t start = 0;
-  while (start <= joined.size()) {
-    const size_t end = std::min(joined.find('/', start), joined.size());
-    const std::string segment = joined.substr(start, end - start);
-    if (segment == "..") {
-      if (!segments.empty()) segments.pop_back();
-    } else if (!segment.empty() && segment != ".") {
-      segments.push_back(segment);
-    }
-    start = end + 1;
-  }
-  std::string name;
-  for (const std::string& segment : segments) name += (name.empty() ? "" : "/") + segment;
-  return name;
 }
 
 class PackageReader {
@@ -77,13 +46,14 @@ class PackageReader {
   }
 
   // Target of the first relationship of `source` whose type ends in `type`; "" when none.
-  std::string Target(const std::string& source, const char* type, const std::string& id = {}) const {
-    const std::string folder = FolderOf(source);
-    const pugi::xml_document document = Load(RelationshipsOf(source));
+  std::string Target(const std::string& source, const char* type,
+                     const std::string& id = {}) const {
+    const std::string folder = PartFolder(source);
+    const pugi::xml_document document = Load(RelationshipsPartOf(source));
     for (pugi::xml_node rel : document.child("Relationships").children("Relationship")) {
       const bool matches = id.empty() ? EndsWith(rel.attribute("Type").value(), type)
                                       : id == rel.attribute("Id").value();
-      if (matches) return Resolve(folder, rel.attribute("Target").value());
+      if (matches) return ResolveRelationshipTarget(folder, rel.attribute("Target").value());
     }
     return {};
   }
@@ -124,7 +94,7 @@ XlsxWorkbookParts LocateWorkbookParts(const std::vector<PackagePart>& parts,
 
 std::string AddSharedStringsPart(std::vector<PackagePart>& parts, const XlsxWorkbookParts& located,
                                  const std::string& path) {
-  const std::string name = FolderOf(located.workbook) + kSharedStringsFile;
+  const std::string name = PartFolder(located.workbook) + kSharedStringsFile;
 
   PackagePart& types = PartNamed(parts, "[Content_Types].xml", path);
   pugi::xml_document typesDocument;
@@ -134,7 +104,7 @@ std::string AddSharedStringsPart(std::vector<PackagePart>& parts, const XlsxWork
   override.append_attribute("ContentType") = kSharedStringsContentType;
   types.data = Serialised(typesDocument);
 
-  PackagePart& rels = PartNamed(parts, RelationshipsOf(located.workbook), path);
+  PackagePart& rels = PartNamed(parts, RelationshipsPartOf(located.workbook), path);
   pugi::xml_document relsDocument;
   LoadPart(relsDocument, rels.data, rels.name, path);
   pugi::xml_node relationships = relsDocument.child("Relationships");

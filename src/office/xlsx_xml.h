@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <pugixml.hpp>
+#include <string>
 
 // A document serialised as written to the package, split where a processing instruction named
 // `marker` stands, so generated XML can be streamed in between.

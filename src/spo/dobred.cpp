@@ -1,12 +1,12 @@
 #include "dobred.h"
 
 #include <QGridLayout>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "data/tdm.h"
 #include "spo/row_writes.h"
@@ -56,7 +56,7 @@ LookupCombo* ProgrammeLookup(TDM& dm, const char* name, const char* listField, i
   auto* lookup = new LookupCombo(dm.DQ_Spec_sluj, "ID_Progr_Podg", listField, parent);
   lookup->setObjectName(name);
   lookup->setMaxVisibleItems(kDropDownRows);
-  // The substitute font may need more room than the specified width for a whole code.
+  // The substitute font may need more room than the designed width for a whole code.
   lookup->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   lookup->setFixedWidth(std::max(width, lookup->sizeHint().width()));
   return lookup;

@@ -22,7 +22,7 @@ class TForm3 : public QDialog {
   QLabel* sLabel2;
   LookupCombo* sDBLookupComboBox2;  // the programme by name
   QLabel* sLabel3;
-  QLineEdit* Edit1;  // the value
+  QLineEdit* Edit1;       // the value
   QPushButton* sBitBtn1;  // "Сохранить"
   QPushButton* sBitBtn2;  // "Отменить"
 

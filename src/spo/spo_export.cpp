@@ -11,7 +11,7 @@ constexpr const char* kFolderPrompt = "Выбрать папку для выгр
 // QVigruzka: columns 1 to 9 of an indicator row. Column 6 repeats the indicator number
 // (field 4); the indicator's name (field 5) is not exported.
 const std::vector<ExportColumn> kIndicatorColumns = {
-    {0, true}, {1, true}, {2, true}, {3, true}, {4, true},
+    {0, true}, {1, true}, {2, true}, {3, true},  {4, true},
     {4, true}, {6, true}, {8, true}, {9, false},
 };
 // QVigDop: the INN stored with the value, the indicator number, the value.

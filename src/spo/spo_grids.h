@@ -41,8 +41,8 @@ inline constexpr int kLastSportsSelector = 20;
 struct SpoSingleValue {
   const char* indicator;  // "10.1" …: FK_Nomer_Pokazat
   const char* label;
-  int edit;          // N of sDBEditN
+  int edit;           // N of sDBEditN
   const char* query;  // the single-value query; its data source is "D" + query
-  int save;          // N of sSpeedButtonN "Сохранить показатель"
+  int save;           // N of sSpeedButtonN "Сохранить показатель"
 };
 extern const SpoSingleValue kSpoSingleValues[3];

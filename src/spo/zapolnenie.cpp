@@ -10,12 +10,17 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <functional>
+#include <optional>
 
 #include "data/tdm.h"
+#include "office/annexed_forms.h"
+#include "office/select_folder.h"
 #include "spo/dobred.h"
 #include "spo/row_writes.h"
+#include "spo/spo_export.h"
 #include "spo/spo_grids.h"
 #include "spo/spo_tabs.h"
+#include "spo_report/spo_report.h"
 #include "ui/data_edit.h"
 #include "ui/data_grid.h"
 #include "ui/form_context.h"
@@ -157,13 +162,20 @@ QPushButton* TForm2::HandlerButton(const QString& name, const QString& caption,
                                    std::function<void()> handler) {
   auto* button = new QPushButton(caption);
   button->setObjectName(name);
+  connect(button, &QPushButton::clicked, this,
+          [this, handler = std::move(handler)] { Guarded(context_.messages, handler); });
+  return button;
+}
+
+// The bold blue buttons under the grids and beside the single values.
+QPushButton* TForm2::SpeedButton(int number, const char* caption, std::function<void()> handler) {
+  QPushButton* button = HandlerButton(Numbered("sSpeedButton", number), QString::fromUtf8(caption),
+                                      std::move(handler));
   button->setFixedSize(kButtonWidth, kButtonHeight);
   QFont font = button->font();
   font.setBold(true);
   button->setFont(font);
   button->setStyleSheet(QStringLiteral("color: blue;"));
-  connect(button, &QPushButton::clicked, this,
-          [this, handler = std::move(handler)] { Guarded(context_.messages, handler); });
   return button;
 }
 
@@ -181,15 +193,11 @@ void TForm2::AddGrid(QVBoxLayout& layout, const TabItem& item) {
   layout.addWidget(view);
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(HandlerButton(Numbered("sSpeedButton", grid.add),
-                                   QStringLiteral("Добавить запись"),
-                                   [this, &grid] { AddRecord(grid); }));
-  buttons->addWidget(HandlerButton(Numbered("sSpeedButton", grid.edit),
-                                   QStringLiteral("Редактировать запись"),
-                                   [this, &grid] { EditRecord(grid); }));
-  buttons->addWidget(HandlerButton(Numbered("sSpeedButton", grid.remove),
-                                   QStringLiteral("Удалить запись"),
-                                   [this, &grid] { DeleteRecord(grid); }));
+  buttons->addWidget(SpeedButton(grid.add, "Добавить запись", [this, &grid] { AddRecord(grid); }));
+  buttons->addWidget(
+      SpeedButton(grid.edit, "Редактировать запись", [this, &grid] { EditRecord(grid); }));
+  buttons->addWidget(
+      SpeedButton(grid.remove, "Удалить запись", [this, &grid] { DeleteRecord(grid); }));
   buttons->addStretch();
   layout.addLayout(buttons);
 }
@@ -202,16 +210,24 @@ void TForm2::AddSingleValue(QVBoxLayout& layout, const SpoSingleValue& value) {
   field->setObjectName(Numbered("sDBEdit", value.edit));
   singleValues_[&value - kSpoSingleValues] = field;
   row->addWidget(field);
-  row->addWidget(HandlerButton(Numbered("sSpeedButton", value.save),
-                               QStringLiteral("Сохранить показатель"),
-                               [this, &value] { SaveSingleValue(value); }));
+  row->addWidget(
+      SpeedButton(value.save, "Сохранить показатель", [this, &value] { SaveSingleValue(value); }));
   layout.addLayout(row);
 }
 
 void TForm2::AddAnnexedForms(QVBoxLayout& layout) {
   sGroupBox2 = new QGroupBox(QStringLiteral("Приложения"), layout.parentWidget());
   sGroupBox2->setObjectName("sGroupBox2");
-  new QVBoxLayout(sGroupBox2);
+  auto* buttons = new QVBoxLayout(sGroupBox2);
+  // Stacked 32 pixels apart.
+  constexpr int kPitch = 32, kHeight = 25;
+  buttons->setSpacing(kPitch - kHeight);
+  for (const AnnexedForm& form : kAnnexedForms) {
+    QPushButton* button = HandlerButton(form.button, QString::fromUtf8(form.caption),
+                                        [this, &form] { OpenAnnexed(form); });
+    button->setFixedHeight(kHeight);
+    buttons->addWidget(button);
+  }
   layout.addWidget(sGroupBox2);
 }
 
@@ -221,22 +237,44 @@ void TForm2::AddServiceFunctions(QVBoxLayout& layout) {
   sGroupBox1 = new QGroupBox(QStringLiteral("Сервисные функции"), layout.parentWidget());
   sGroupBox1->setObjectName("sGroupBox1");
   auto* group = new QVBoxLayout(sGroupBox1);
-  auto* report = new QPushButton(QStringLiteral("Сформировать отчет в формате Word"));
-  report->setObjectName("sSpeedButton139");
-  group->addWidget(report, 0, Qt::AlignLeft);
+  group->addWidget(
+      HandlerButton("sSpeedButton139", QStringLiteral("Сформировать отчет в формате Word"),
+                    [this] { sSpeedButton139Click(); }),
+      0, Qt::AlignLeft);
   group->addWidget(new QLabel(QStringLiteral("Укажите папку для выгрузки:")));
   auto* folder = new QHBoxLayout;
-  sEdit1 = new QLineEdit(QStringLiteral("/"));
+  sEdit1 = new QLineEdit(QString::fromStdString(FileSystemRoot()));
   sEdit1->setObjectName("sEdit1");
   folder->addWidget(sEdit1, 1);
-  auto* open = new QPushButton(QStringLiteral("Открыть"));
-  open->setObjectName("sButton1");
-  folder->addWidget(open);
+  folder->addWidget(
+      HandlerButton("sButton1", QStringLiteral("Открыть"), [this] { sButton1Click(); }));
   group->addLayout(folder);
-  auto* exportButton = new QPushButton(QStringLiteral("Выгрузить файл для МО ВК"));
-  exportButton->setObjectName("sSpeedButton140");
-  group->addWidget(exportButton, 0, Qt::AlignLeft);
+  group->addWidget(HandlerButton("sSpeedButton140", QStringLiteral("Выгрузить файл для МО ВК"),
+                                 [this] { sSpeedButton140Click(); }),
+                   0, Qt::AlignLeft);
   layout.addWidget(sGroupBox1);
+}
+
+void TForm2::OpenAnnexed(const AnnexedForm& form) {
+  OpenAnnexedForm(context_.messages, context_.desktop, context_.programFolder, profile_.ShortName(),
+                  form.spoTemplate);
+}
+
+void TForm2::sSpeedButton139Click() {
+  RunSpoReport(dm_, context_.messages, context_.desktop, context_.programFolder,
+               profile_.ShortName(),
+               {sDBEdit1->text().toStdString(), sDBEdit2->text().toStdString(),
+                sDBEdit3->text().toStdString()});
+}
+
+void TForm2::sButton1Click() {
+  if (const std::optional<std::string> folder = ChooseSpoExportFolder(context_.folders))
+    sEdit1->setText(QString::fromStdString(*folder));
+}
+
+void TForm2::sSpeedButton140Click() {
+  RunSpoExport(dm_, context_.messages, context_.programFolder, sEdit1->text().toStdString(),
+               profile_.Inn(), profile_.HeadName());
 }
 
 void TForm2::SetDataTabsEnabled(bool enabled) {

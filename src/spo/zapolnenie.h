@@ -14,6 +14,7 @@ class QVBoxLayout;
 class TDM;
 class TForm3;
 class OrganisationProfile;
+struct AnnexedForm;
 struct FormContext;
 struct SpoGrid;
 struct SpoSingleValue;
@@ -45,6 +46,11 @@ class TForm2 : public QWidget {
   void DeleteRecord(const SpoGrid& grid);
   // "Сохранить показатель" of a single value.
   void SaveSingleValue(const SpoSingleValue& value);
+  // The buttons of "Приложения" and "Сервисные функции".
+  void OpenAnnexed(const AnnexedForm& form);
+  void sSpeedButton139Click();  // the Word report
+  void sButton1Click();         // the export folder
+  void sSpeedButton140Click();  // the export
 
  private:
   QVBoxLayout* BuildTab(int index);
@@ -55,6 +61,7 @@ class TForm2 : public QWidget {
   void AddServiceFunctions(QVBoxLayout& layout);
   QPushButton* HandlerButton(const QString& name, const QString& caption,
                              std::function<void()> handler);
+  QPushButton* SpeedButton(int number, const char* caption, std::function<void()> handler);
   void LoadProgrammes(int type);
   void ShowDialog();
 

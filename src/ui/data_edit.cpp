@@ -11,16 +11,20 @@ DataEdit::~DataEdit() { source_.Unsubscribe(this); }
 
 void DataEdit::DataChanged(DataEvent) { ShowField(); }
 
-void DataEdit::ShowField() {
+bool DataEdit::HasRow() const {
   const Dataset& dataset = source_.DataSet();
-  const bool hasRow = dataset.Active() && dataset.HasCurrentRow();
-  // Without a row there is nothing to edit.
-  setReadOnly(!hasRow);
-  const QString shown = hasRow ? QString::fromStdString(dataset.FieldTextByName(field_)) : QString();
+  return dataset.Active() && dataset.HasCurrentRow();
+}
+
+void DataEdit::ShowField() {
+  const QString shown =
+      HasRow() ? QString::fromStdString(source_.DataSet().FieldTextByName(field_)) : QString();
   if (shown != text()) setText(shown);
 }
 
+// Without a row there is no buffer to fill: the text then stays in the field alone.
 void DataEdit::Typed(const QString& typed) {
+  if (!HasRow()) return;
   Dataset& dataset = source_.DataSet();
   if (dataset.State() == DatasetState::Browse) dataset.Edit();
   dataset.SetFieldText(field_, typed.toStdString());

@@ -6,7 +6,8 @@
 #include "data/data_source.h"
 
 // An edit bound to one field of a data source's current row. Typing puts the dataset into its
-// edit state and fills the edit buffer; nothing is written until the dataset is posted.
+// edit state and fills the edit buffer; nothing is written until the dataset is posted. With no
+// current row the typed text stays in the field only, until the dataset shows a row again.
 class DataEdit : public QLineEdit, public DataListener {
   Q_OBJECT
  public:
@@ -19,6 +20,7 @@ class DataEdit : public QLineEdit, public DataListener {
   const std::string& Field() const { return field_; }
 
  private:
+  bool HasRow() const;
   void ShowField();
   void Typed(const QString& text);
 

@@ -100,8 +100,7 @@ DataGrid::DataGrid(DataSource& source, std::vector<GridColumn> columns, QWidget*
   connect(&model_, &QAbstractItemModel::modelReset, this, &DataGrid::ApplyColumns);
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, &DataGrid::KeepWidth);
   connect(&model_, &DataGridModel::currentRowChanged, this, &DataGrid::SelectRow);
-  connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          &DataGrid::MoveDataset);
+  connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &DataGrid::MoveDataset);
   SelectRow(model_.CurrentRow());
 }
 

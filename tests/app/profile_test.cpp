@@ -45,8 +45,8 @@ Rows VoSingleValues(AppHarness& harness) { return harness.Select("SELECT * FROM 
 
 // Organisation as FillAll leaves it once saved.
 Rows FilledOrganisation() {
-  return {{kName.toStdString(), kAddress.toStdString(), kDirector.toStdString(),
-           kInn.toStdString(), kShortName.toStdString()}};
+  return {{kName.toStdString(), kAddress.toStdString(), kDirector.toStdString(), kInn.toStdString(),
+           kShortName.toStdString()}};
 }
 
 void VerifySeeded(AppHarness& harness, const std::string& inn) {
@@ -80,6 +80,7 @@ class ProfileTest : public QObject {
     TForm4& profile = harness.app.Form4;
     QCOMPARE(profile.windowTitle(), QString("Пользователь"));
     QVERIFY(!(profile.windowFlags() & Qt::FramelessWindowHint));
+    QCOMPARE(profile.size(), QSize(768, 339));  // the client area of a 784 × 377 window
     const std::pair<const char*, const char*> labels[] = {{"sLabel1", "Название организации:"},
                                                           {"sLabel2", "ФИО руководителя:"},
                                                           {"sLabel4", "ИНН"},
@@ -217,7 +218,7 @@ class ProfileTest : public QObject {
     InnEdit& inn = *harness.app.Form4.MaskEdit1;
     QCOMPARE(inn.displayText(), QString("__________"));
     QCOMPARE(harness.app.Form4.Inn(), std::string(10, ' '));
-    for (const QChar c : QString("12a3-4 5,б"))
+    for (const QChar c : QString("12a3-4 5,б٣１"))
       QTest::sendKeyEvent(QTest::Click, &inn, Qt::Key_unknown, QString(c), Qt::NoModifier);
     QCOMPARE(harness.app.Form4.Inn(), std::string("12345     "));
     QTest::keyClick(&inn, Qt::Key_Backspace);
@@ -226,6 +227,13 @@ class ProfileTest : public QObject {
     QTest::keySequence(&inn, QKeySequence::Paste);
     QCOMPARE(harness.app.Form4.Inn(), std::string("1234567890"));
     QCOMPARE(inn.displayText(), QString("1234567890"));
+
+    // Every way in goes through the same filter: a paste with a foreign digit is refused.
+    inn.clear();
+    inn.insert("ИНН: 77-01");
+    QCOMPARE(harness.app.Form4.Inn(), std::string("7701      "));
+    inn.insert("٣");
+    QCOMPARE(harness.app.Form4.Inn(), std::string("7701      "));
   }
 
   void workbookButtonsNeedAName() {

@@ -23,7 +23,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"/home/user/out", "7701234567", "Иванов И.И.",
                  "/home/user/out/spo_7701234567_Иванов И.И..qrx"},
         // A typed trailing separator is kept, and one more follows it.
-        NameCase{"/home/user/out/", "7701234567", "Иванов", "/home/user/out//spo_7701234567_Иванов.qrx"},
+        NameCase{"/home/user/out/", "7701234567", "Иванов",
+                 "/home/user/out//spo_7701234567_Иванов.qrx"},
         NameCase{"/tmp", "7701234567", "", "/tmp/spo_7701234567_.qrx"},
         NameCase{"/tmp", "", "", "/tmp/spo__.qrx"},
         // The INN and the head's name never leave the chosen folder.

@@ -24,17 +24,20 @@ std::vector<PackagePart> RicherTemplateParts() {
   std::vector<PackagePart> parts = ReadPackage(kTemplate);
   for (PackagePart& part : parts) {
     if (part.name == "xl/worksheets/sheet1.xml") {
-      part.data = Replaced(part.data, "<sheetData/>",
-                           "<cols><col min=\"1\" max=\"1\" width=\"42.5\" customWidth=\"1\"/></cols>"
-                           "<sheetData><row r=\"1\" ht=\"30\" customHeight=\"1\" spans=\"1:2\">"
-                           "<c r=\"B1\" s=\"1\"><v>7</v></c><c r=\"C1\" t=\"s\"><v>0</v></c></row>"
-                           "</sheetData>");
+      part.data =
+          Replaced(part.data, "<sheetData/>",
+                   "<cols><col min=\"1\" max=\"1\" width=\"42.5\" customWidth=\"1\"/></cols>"
+                   "<sheetData><row r=\"1\" ht=\"30\" customHeight=\"1\" spans=\"1:2\">"
+                   "<c r=\"B1\" s=\"1\"><v>7</v></c><c r=\"C1\" t=\"s\"><v>0</v></c></row>"
+                   "</sheetData>");
     } else if (part.name == "xl/styles.xml") {
-      part.data = Replaced(part.data, "count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" "
-                           "borderId=\"0\" xfId=\"0\"/></cellXfs>",
-                           "count=\"2\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" "
-                           "borderId=\"0\" xfId=\"0\"/><xf numFmtId=\"49\" fontId=\"0\" fillId=\"0\" "
-                           "borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/></cellXfs>");
+      part.data =
+          Replaced(part.data,
+                   "count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" "
+                   "borderId=\"0\" xfId=\"0\"/></cellXfs>",
+                   "count=\"2\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" "
+                   "borderId=\"0\" xfId=\"0\"/><xf numFmtId=\"49\" fontId=\"0\" fillId=\"0\" "
+                   "borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/></cellXfs>");
     } else if (part.name == "xl/workbook.xml") {
       part.data = Replaced(part.data, "</sheets>",
                            "<sheet name=\"Справка\" sheetId=\"2\" r:id=\"rId3\"/></sheets>");
@@ -47,12 +50,13 @@ std::vector<PackagePart> RicherTemplateParts() {
                            "relationships/sharedStrings\" Target=\"sharedStrings.xml\"/>"
                            "</Relationships>");
     } else if (part.name == "[Content_Types].xml") {
-      part.data = Replaced(part.data, "</Types>",
-                           "<Override PartName=\"/xl/worksheets/sheet2.xml\" ContentType=\"application/"
-                           "vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
-                           "<Override PartName=\"/xl/sharedStrings.xml\" ContentType=\"application/"
-                           "vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>"
-                           "</Types>");
+      part.data =
+          Replaced(part.data, "</Types>",
+                   "<Override PartName=\"/xl/worksheets/sheet2.xml\" ContentType=\"application/"
+                   "vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+                   "<Override PartName=\"/xl/sharedStrings.xml\" ContentType=\"application/"
+                   "vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>"
+                   "</Types>");
     }
   }
   parts.push_back({"xl/worksheets/sheet2.xml",
@@ -60,15 +64,15 @@ std::vector<PackagePart> RicherTemplateParts() {
                    "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
                    "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>справка</t></is></c></row>"
                    "</sheetData></worksheet>"});
-  parts.push_back({"xl/sharedStrings.xml",
-                   "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><sst "
-                   "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" count=\"1\" "
-                   "uniqueCount=\"1\"><si><t>Шапка</t></si></sst>"});
+  parts.push_back(
+      {"xl/sharedStrings.xml",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><sst "
+       "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" count=\"1\" "
+       "uniqueCount=\"1\"><si><t>Шапка</t></si></sst>"});
   return parts;
 }
 
-XlsxReadBack SavedWith(const SheetTestFolder& folder,
-                       void (*fill)(SheetWorkbook&)) {
+XlsxReadBack SavedWith(const SheetTestFolder& folder, void (*fill)(SheetWorkbook&)) {
   SheetWorkbook workbook(kTemplate);
   fill(workbook);
   workbook.SaveAs(folder.File("out.qrx"));
@@ -112,9 +116,17 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"abc", false, "abc"}, ValueCase{"=1+1", false, "=1+1"}));
 
 TEST(SheetWorkbook, TextFormatKeepsTheTextExactly) {
-  const std::vector<std::string> texts = {
-      "12", "007", "12,5", "=1+1", "2.1", "ООО «Ромашка» & <сыновья>", "  два пробела  ",
-      "строка\r\nвторая", "\tтаб", "звонок\x07", "_x0041_ буквально"};
+  const std::vector<std::string> texts = {"12",
+                                          "007",
+                                          "12,5",
+                                          "=1+1",
+                                          "2.1",
+                                          "ООО «Ромашка» & <сыновья>",
+                                          "  два пробела  ",
+                                          "строка\r\nвторая",
+                                          "\tтаб",
+                                          "звонок\x07",
+                                          "_x0041_ буквально"};
   SheetTestFolder folder;
   SheetWorkbook workbook(kTemplate);
   for (size_t i = 0; i < texts.size(); ++i) {

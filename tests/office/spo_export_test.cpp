@@ -98,19 +98,24 @@ TEST_F(SpoExportTest, WritesBothBlocksWithOneEmptyRowBetween) {
                                                          RowTexts(saved, 2, kIndicatorColumns)};
   std::sort(indicatorRows.begin(), indicatorRows.end(),
             [](const auto& a, const auto& b) { return a[4] < b[4]; });
-  for (const auto& [row, number, value] :
-       {std::tuple{0, "1", "4.5"}, std::tuple{1, "2.1", "12"}}) {
-    const std::vector<std::string> expected = {organisation[0], organisation[1], organisation[2],
-                                               organisation[3], number,          number,
-                                               "05.01.01",      "1",             value};
+  for (const auto& [row, number, value] : {std::tuple{0, "1", "4.5"}, std::tuple{1, "2.1", "12"}}) {
+    const std::vector<std::string> expected = {organisation[0],
+                                               organisation[1],
+                                               organisation[2],
+                                               organisation[3],
+                                               number,
+                                               number,
+                                               "05.01.01",
+                                               "1",
+                                               value};
     EXPECT_EQ(indicatorRows[row], expected);
   }
 
   std::vector<std::vector<std::string>> singleRows = {RowTexts(saved, 4, kSingleValueColumns),
                                                       RowTexts(saved, 5, kSingleValueColumns)};
   std::sort(singleRows.begin(), singleRows.end());
-  EXPECT_EQ(singleRows, (std::vector<std::vector<std::string>>{{kInn, "10.1", "7"},
-                                                               {kInn, "11.2", "0.25"}}));
+  EXPECT_EQ(singleRows,
+            (std::vector<std::vector<std::string>>{{kInn, "10.1", "7"}, {kInn, "11.2", "0.25"}}));
   EXPECT_TRUE(DM.QVigruzka.Active());
   EXPECT_TRUE(DM.QVigDop.Active());
 }
@@ -141,8 +146,11 @@ TEST_F(SpoExportTest, ValueColumnHoldsNumbersAndTexts) {
   AddOrganisation();
   // typed value → the stored text and its cell type ("" is a number)
   const std::vector<std::tuple<std::string, std::string, std::string>> values = {
-      {"007", "007", "s"}, {"1,,2", "1,,2", "s"}, {"abc", "abc", "s"},
-      {"=1+1", "=1+1", "s"}, {",5", "0.5", ""}};
+      {"007", "007", "s"},
+      {"1,,2", "1,,2", "s"},
+      {"abc", "abc", "s"},
+      {"=1+1", "=1+1", "s"},
+      {",5", "0.5", ""}};
   std::vector<std::pair<std::string, std::string>> expected;
   for (const auto& [typed, stored, type] : values) {
     AddIndicatorValue("2.1", typed);

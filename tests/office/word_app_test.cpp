@@ -1,3 +1,5 @@
+#include "office/word_app.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include "docx_read_back.h"
 #include "office/annexed_forms.h"
 #include "office/office_error.h"
-#include "office/word_app.h"
 #include "support/fakes.h"
 #include "support/test_program_folder.h"
 

@@ -1,10 +1,11 @@
+#include "office/word_document.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "docx_read_back.h"
 #include "office/office_error.h"
-#include "office/word_document.h"
 #include "sheet_test_folder.h"
 
 namespace {
@@ -102,8 +103,9 @@ TEST_F(WordDocumentTest, ReportTableKeepsRowsMergesWidthsAndFormats) {
   }
   EXPECT_EQ(grid, (std::vector<int>{600, 7200, 900, 1300}));
   for (const char* side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
-    EXPECT_STREQ(table.child("w:tblPr").child("w:tblBorders").child(side).attribute("w:val").value(),
-                 "single")
+    EXPECT_STREQ(
+        table.child("w:tblPr").child("w:tblBorders").child(side).attribute("w:val").value(),
+        "single")
         << side;
   }
 
@@ -111,7 +113,8 @@ TEST_F(WordDocumentTest, ReportTableKeepsRowsMergesWidthsAndFormats) {
   for (pugi::xml_node row : rows) {
     size_t gridColumn = 0;
     for (pugi::xml_node cell : Children(row, "w:tc")) {
-      const int span = std::max(1, cell.child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int());
+      const int span =
+          std::max(1, cell.child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int());
       int width = 0;
       for (int k = 0; k < span; ++k) width += grid[gridColumn++];
       EXPECT_EQ(cell.child("w:tcPr").child("w:tcW").attribute("w:w").as_int(), width);
@@ -161,18 +164,16 @@ TEST_F(WordDocumentTest, TitleBlockComesFirstTableBeforeTheFinalParagraphSignatu
   const std::vector<pugi::xml_node> body = BodyElements(back);
   std::vector<std::string> shape;
   for (pugi::xml_node element : body) {
-    shape.push_back(std::string(element.name()) + ":" + TextOf(element).substr(0, 12));
+    const std::string name = element.name();
+    shape.push_back(name == "w:tbl" ? "table" : name == "w:p" ? TextOf(element) : name);
   }
-  // Typed: title, 2 breaks, ПЕРЕЧЕНЬ, 1 break; the table; the final paragraph and 4 appended.
+  // Typed: title, 2 breaks, ПЕРЕЧЕНЬ, 1 break; the table before the final paragraph; then
+  // three paragraphs and the texts appended after everything.
   const std::vector<std::string> expected = {
-      "w:p:Форма IV.6а", "w:p:", "w:p:ПЕРЕЧЕНЬ", "w:tbl:" + TextOf(body[3]).substr(0, 12),
-      "w:p:", "w:p:", "w:p:", "w:p:Руководитель участника конкурса", "w:p:МП", "w:sectPr:"};
-  ASSERT_EQ(shape.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(shape[i].substr(0, expected[i].size()), expected[i].substr(0, shape[i].size()))
-        << i;
-  }
-  EXPECT_EQ(TextOf(body[7]), "Руководитель участника конкурса");
+      "Форма IV.6а", "",        "ПЕРЕЧЕНЬ", "table", "", "", "", "Руководитель участника конкурса",
+      "МП",          "w:sectPr"};
+  EXPECT_EQ(shape, expected);
+  ASSERT_EQ(body.size(), expected.size());
 
   const pugi::xml_node first = body[0].child("w:pPr");
   EXPECT_EQ(first.child("w:spacing").attribute("w:beforeLines").as_int(), 1);
@@ -200,6 +201,9 @@ TEST_F(WordDocumentTest, MergedCellKeepsTheFirstCellsColumnNumber) {
   table.Cell(1, 1).SetText("first");
   EXPECT_THROW(table.Cell(1, 3), OfficeError);
   table.Cell(2, 3).SetText("unmerged row");
+  table.Cell(2, 1).SetText("left");
+  table.Cell(2, 2).SetText("right");
+  table.Merge(2, 1, 2);  // the texts of merged cells stay, one per line
   EXPECT_THROW(table.Cell(3, 1), OfficeError);
   EXPECT_THROW(table.Cell(1, 0), OfficeError);
   EXPECT_EQ(table.RowCount(), 2);
@@ -210,15 +214,24 @@ TEST_F(WordDocumentTest, MergedCellKeepsTheFirstCellsColumnNumber) {
   ASSERT_EQ(merged.size(), 2u);
   EXPECT_EQ(TextOf(merged[0]), "first");
   EXPECT_EQ(TextOf(merged[1]), "merged");
-  EXPECT_EQ(TextOf(Children(rows[1], "w:tc")[2]), "unmerged row");
+  const std::vector<pugi::xml_node> second = Children(rows[1], "w:tc");
+  ASSERT_EQ(second.size(), 3u);
+  EXPECT_EQ(TextOf(second[0]), "leftright");
+  EXPECT_TRUE(second[0].select_node(".//w:br"));
+  EXPECT_EQ(TextOf(second[1]), "unmerged row");
 }
 
 TEST_F(WordDocumentTest, TextsSurviveAsWritten) {
-  const std::vector<std::string> texts = {
-      "a < b & c > d \"q\" 'x'", "  leading and trailing  ", " ", "Ёж «ёлка» — № 5",
-      "]]> &amp; <w:t>", "50 %", "𝄞 music"};
+  const std::vector<std::string> texts = {"a < b & c > d \"q\" 'x'",
+                                          "  leading and trailing  ",
+                                          " ",
+                                          "Ёж «ёлка» — № 5",
+                                          "]]> &amp; <w:t>",
+                                          "50 %",
+                                          "𝄞 music"};
   auto document = NewDocumentFromTemplate(kReportTemplate);
-  WordTable& table = document->AddTable(document->RangeEnd() - 1, static_cast<int>(texts.size()), 1);
+  WordTable& table =
+      document->AddTable(document->RangeEnd() - 1, static_cast<int>(texts.size()), 1);
   for (size_t i = 0; i < texts.size(); ++i) {
     table.Cell(static_cast<int>(i) + 1, 1).SetText(texts[i]);
   }
@@ -327,8 +340,8 @@ TEST_F(WordDocumentTest, TemplateContentAndOtherPartsStay) {
 
 TEST_F(WordDocumentTest, TemplatesThatAreNotWordDocumentsNameTheFile) {
   const std::string legacy = folder.File("Pril.doc");
-  std::ofstream(legacy, std::ios::binary) << std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)
-                                          << std::string(1024, '\0');
+  std::ofstream(legacy, std::ios::binary)
+      << std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) << std::string(1024, '\0');
   const std::string otherZip = folder.File("other.doc");
   WritePackage(otherZip, {{"content.txt", "not a document"}});
   for (const std::string& path : {legacy, otherZip, folder.File("missing.doc")}) {

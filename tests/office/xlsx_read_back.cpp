@@ -58,7 +58,8 @@ XlsxReadBack::XlsxReadBack(const std::string& path) {
   pugi::xml_document sharedDocument;
   const std::string& sharedXml = Part("xl/sharedStrings.xml");
   if (sharedDocument.load_buffer(sharedXml.data(), sharedXml.size())) {
-    for (pugi::xml_node si : sharedDocument.child("sst").children("si")) shared.push_back(TextOf(si));
+    for (pugi::xml_node si : sharedDocument.child("sst").children("si"))
+      shared.push_back(TextOf(si));
   }
 
   pugi::xml_document sheet;

@@ -1,17 +1,16 @@
 #pragma once
 
 #include <map>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
-
-#include <pugixml.hpp>
 
 // A written workbook read back straight from the archive, independently of the engine.
 class XlsxReadBack {
  public:
   struct Cell {
-    std::string type;  // the t attribute: "" (number), "inlineStr", "s", "str" …
-    std::string text;  // the value as a reader sees it, escapes undone
+    std::string type;         // the t attribute: "" (number), "inlineStr", "s", "str" …
+    std::string text;         // the value as a reader sees it, escapes undone
     bool textFormat = false;  // its cell format has the number format 49 ("@")
     bool hasFormula = false;
   };

@@ -156,7 +156,7 @@ class SpoDialogTest : public QObject {
     QCOMPARE(w.form3.Edit1->text(), QString("15"));
   }
 
-  // Mended: the row opened for editing was deleted meanwhile; nothing is written, the error
+  // The row opened for editing was deleted meanwhile; nothing is written, the error
   // shows and the dialog stays with its input.
   void updateOfAVanishedRowIsReported() {
     SpoWorkbook w;
@@ -179,20 +179,32 @@ class SpoDialogTest : public QObject {
     QCOMPARE(w.dm.TPokaz_Org.State(), DatasetState::Browse);
   }
 
-  // Mended: a refused post leaves neither a row nor a pending insert; the dialog stays open.
-  void refusedInsertLeavesNothingPending() {
+  // A refused post leaves no pending edit and no filter; the dialog stays open.
+  void refusedPostLeavesNothingPending_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("button");
+    QTest::newRow("insert") << QString("INSERT") << 1;
+    QTest::newRow("update") << QString("UPDATE") << 2;
+  }
+  void refusedPostLeavesNothingPending() {
+    QFETCH(QString, operation);
+    QFETCH(int, button);
     SpoWorkbook w;
-    RefuseWrites(w.dm, "Pokazateli_Org", "INSERT");
-    w.Button(1).click();
-    w.ChooseProgramme(*w.form3.sDBLookupComboBox1, "08.01.01");
+    const std::string id = w.SeedRow("1", 1, "08.01.01", "3");
+    RefuseWrites(w.dm, "Pokazateli_Org", operation.toStdString());
+    w.Button(button).click();
+    w.ChooseProgramme(*w.form3.sDBLookupComboBox1, "08.01.07");
     w.TypeValue("4");
     w.form3.sBitBtn1->click();
+
     QCOMPARE(w.messages.shown.size(), size_t{1});
     QCOMPARE(w.messages.shown[0].kind, ScriptedMessages::Kind::Error);
     QCOMPARE(w.dm.TPokaz_Org.State(), DatasetState::Browse);
+    QVERIFY(!w.dm.TPokaz_Org.Filtered());
     QVERIFY(w.form3.isVisible());
     QCOMPARE(w.form3.Edit1->text(), QString("4"));
-    QCOMPARE(w.StoredRows(), 0);
+    QCOMPARE(w.StoredRows(), 1);
+    QCOMPARE(w.StoredField(id, "Znachenie"), std::string("3"));
   }
 };
 

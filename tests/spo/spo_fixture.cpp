@@ -12,7 +12,7 @@ int EventLog::Count(DataEvent event) const {
   return static_cast<int>(std::count(events.begin(), events.end(), event));
 }
 
-SpoWorkbook::SpoWorkbook() {
+SpoWorkbook::SpoWorkbook(SingleValueQueries queries) {
   dm.Connect(folder.DatabasePath(), DatabasePasswordSetting());
   dm.OpenTables();
   dm.OpenQueries();
@@ -34,6 +34,7 @@ SpoWorkbook::SpoWorkbook() {
     dm.TDop_Pokaz.Post();
   }
   dm.TDop_Pokaz.Reopen();
+  if (queries == SingleValueQueries::Stale) return;
   for (Query* single : {&dm.QR10_1, &dm.QR10_2, &dm.QR11_2}) single->Reopen();
 }
 
@@ -54,7 +55,8 @@ std::string SpoWorkbook::ProgrammeId(const std::string& code) {
   const int codeField = programmes.FieldIndex("Kod_Progr");
   const int idField = programmes.FieldIndex("ID_Progr_Podg");
   for (int row = 0; row < programmes.RecordCount(); ++row)
-    if (programmes.RowFieldText(row, codeField) == code) return programmes.RowFieldText(row, idField);
+    if (programmes.RowFieldText(row, codeField) == code)
+      return programmes.RowFieldText(row, idField);
   qFatal("no programme %s", code.c_str());
 }
 
@@ -102,6 +104,6 @@ int SpoWorkbook::StoredRows() {
 }
 
 void RefuseWrites(TDM& dm, const std::string& table, const std::string& operation) {
-  dm.ADOConnection1.Execute("CREATE TRIGGER refuse_" + operation + " BEFORE " + operation +
-                            " ON " + table + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  dm.ADOConnection1.Execute("CREATE TRIGGER refuse_" + operation + " BEFORE " + operation + " ON " +
+                            table + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
 }

@@ -42,7 +42,9 @@ class EventLog : public DataListener {
 // opened as at start-up, with one organisation and its three single-value rows.
 class SpoWorkbook {
  public:
-  SpoWorkbook();
+  // As on a first run the single-value queries may still be as opened before the rows existed.
+  enum class SingleValueQueries { Reopened, Stale };
+  explicit SpoWorkbook(SingleValueQueries queries = SingleValueQueries::Reopened);
 
   QPushButton& Button(int number);  // sSpeedButtonN of the workbook
   DataGrid& Grid(int number);       // DBGridEhN

@@ -45,11 +45,10 @@ class SpoLayoutTest : public QObject {
     QVERIFY(!(w.form2.windowFlags() & Qt::WindowMinMaxButtonsHint));
     QVERIFY(w.form2.windowFlags() & Qt::WindowCloseButtonHint);
 
-    const QStringList sheets = {"sTabSheet1",  "sTabSheet2",  "sTabSheet3",  "sTabSheet13",
-                                "sTabSheet4",  "sTabSheet14", "sTabSheet15", "sTabSheet16",
-                                "sTabSheet5",  "sTabSheet6",  "sTabSheet7",  "sTabSheet17",
-                                "sTabSheet8",  "sTabSheet9",  "sTabSheet10", "sTabSheet11",
-                                "sTabSheet12"};
+    const QStringList sheets = {
+        "sTabSheet1",  "sTabSheet2",  "sTabSheet3",  "sTabSheet13", "sTabSheet4", "sTabSheet14",
+        "sTabSheet15", "sTabSheet16", "sTabSheet5",  "sTabSheet6",  "sTabSheet7", "sTabSheet17",
+        "sTabSheet8",  "sTabSheet9",  "sTabSheet10", "sTabSheet11", "sTabSheet12"};
     const QStringList captions = {"Формы СПО",
                                   "Раздел 1",
                                   "Раздел 2",
@@ -174,10 +173,10 @@ class SpoLayoutTest : public QObject {
     QStringList red;
     for (QLabel* label : TopToBottom<QLabel>(sheet7))
       if (label->styleSheet().contains("red")) red << label->text();
-    QCOMPARE(red, (QStringList{
-                      "за счет бюджетных ассигнований бюджета Вельдорского края, всего, из них",
-                      "по договорам об образовании за счет средств физических и (или) "
-                      "юридических лиц, "}));
+    QCOMPARE(red,
+             (QStringList{"за счет бюджетных ассигнований бюджета Вельдорского края, всего, из них",
+                          "по договорам об образовании за счет средств физических и (или) "
+                          "юридических лиц, "}));
     const std::vector<QLabel*> labels = TopToBottom<QLabel>(sheet7);
     QVERIFY(labels.front()->font().bold());
     QVERIFY(!labels.back()->font().bold());
@@ -185,8 +184,9 @@ class SpoLayoutTest : public QObject {
 
   void singleValuesAndGroups() {
     SpoWorkbook w;
-    const std::pair<DataEdit*, const char*> fields[] = {
-        {w.form2.sDBEdit1, "DQR10_1"}, {w.form2.sDBEdit2, "DQR10_2"}, {w.form2.sDBEdit3, "DQR11_2"}};
+    const std::pair<DataEdit*, const char*> fields[] = {{w.form2.sDBEdit1, "DQR10_1"},
+                                                        {w.form2.sDBEdit2, "DQR10_2"},
+                                                        {w.form2.sDBEdit3, "DQR11_2"}};
     for (const auto& [field, source] : fields) {
       QCOMPARE(field->Source().Name(), std::string(source));
       QCOMPARE(field->Field(), std::string("Znachenie"));

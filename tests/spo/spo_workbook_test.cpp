@@ -241,6 +241,18 @@ class SpoWorkbookTest : public QObject {
     QCOMPARE(w.dm.QR10_1.State(), DatasetState::Browse);
   }
 
+  // Right after the profile's first save the field's query has no row yet: the typed value is
+  // saved into the seed row all the same, and then shown from it.
+  void singleValueCanBeSavedBeforeItsQueryShowsARow() {
+    SpoWorkbook w(SpoWorkbook::SingleValueQueries::Stale);
+    QCOMPARE(w.dm.QR10_2.RecordCount(), 0);
+    QTest::keyClicks(w.form2.sDBEdit2, "31500");
+    w.Button(125).click();
+    QVERIFY(w.messages.shown.empty());
+    QCOMPARE(w.dm.QR10_2.FieldTextByName("Znachenie"), std::string("31500"));
+    QCOMPARE(w.form2.sDBEdit2->text(), QString("31500"));
+  }
+
   void emptySingleValueIsNotSaved() {
     SpoWorkbook w;
     w.form2.sDBEdit3->selectAll();
@@ -252,7 +264,7 @@ class SpoWorkbookTest : public QObject {
     QCOMPARE(w.dm.QR11_2.FieldTextByName("Znachenie"), std::string("0"));
   }
 
-  // Mended: a failed step leaves the table unfiltered and with no pending edit.
+  // A failed step leaves the table unfiltered and with no pending edit.
   void failedWritesLeaveTheTablesClean() {
     SpoWorkbook w;
     w.SeedRow("2.1", 1, "08.01.01", "1");
@@ -273,7 +285,7 @@ class SpoWorkbookTest : public QObject {
     QCOMPARE(w.dm.TDop_Pokaz.RecordCount(), 3);
   }
 
-  // Mended: a row deleted behind the grid's back is reported, and nothing else is touched.
+  // A row deleted behind the grid's back is reported, and nothing else is touched.
   void deletingAVanishedRowIsReported() {
     SpoWorkbook w;
     const std::string id = w.SeedRow("2.1", 1, "08.01.01", "1");
@@ -286,7 +298,7 @@ class SpoWorkbookTest : public QObject {
     QVERIFY(!w.dm.TPokaz_Org.Filtered());
   }
 
-  // Mended: the save of a single value whose seed row is gone writes nothing and says so.
+  // The save of a single value whose seed row is gone writes nothing and says so.
   void singleValueWithoutItsSeedRowIsReported() {
     SpoWorkbook w;
     QTest::keyClicks(w.form2.sDBEdit2, "9");

@@ -114,3 +114,10 @@ size_t CharacterCount(const std::string& utf8) {
     if ((c & 0xC0) != 0x80) ++count;
   return count;
 }
+
+std::vector<DocxParagraph> NonEmpty(const std::vector<DocxParagraph>& paragraphs) {
+  std::vector<DocxParagraph> texts;
+  for (const DocxParagraph& p : paragraphs)
+    if (!p.text.empty()) texts.push_back(p);
+  return texts;
+}

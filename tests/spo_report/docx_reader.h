@@ -30,5 +30,8 @@ struct DocxDocument {
 // Throws std::runtime_error when the file is not a readable package.
 DocxDocument ReadDocx(const std::string& path);
 
+// The paragraphs that hold text, in order.
+std::vector<DocxParagraph> NonEmpty(const std::vector<DocxParagraph>& paragraphs);
+
 // Text length in characters, not bytes.
 size_t CharacterCount(const std::string& utf8);

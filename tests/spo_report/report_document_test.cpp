@@ -5,13 +5,6 @@
 namespace {
 const std::string kWaitMessage = "Подождите!!!\rИдет процесс формирования отчета!!!";
 const std::string kCompletionMessage = "Отчет сформирован!!!\rОтформатируйте его и распечатайте!!!";
-
-std::vector<DocxParagraph> NonEmpty(const std::vector<DocxParagraph>& paragraphs) {
-  std::vector<DocxParagraph> texts;
-  for (const DocxParagraph& p : paragraphs)
-    if (!p.text.empty()) texts.push_back(p);
-  return texts;
-}
 }  // namespace
 
 TEST_F(ReportTest, TitleBlockNamesTheFormAndTheOrganisationInTimesNewRoman14) {
