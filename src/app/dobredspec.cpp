@@ -65,6 +65,13 @@ QPushButton* Button(QWidget* parent, const char* name, const char* text, const c
   return button;
 }
 
+// A workbook already open behind the profile comes to the front, as a shown form does.
+void ShowInFront(QWidget& window) {
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
 QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
   auto* row = new QHBoxLayout;
   row->setSpacing(kLabelGap);
@@ -169,13 +176,13 @@ void TForm4::sBitBtn1Click() {
 
 void TForm4::sBitBtn2Click() {
   Guarded(context_.messages, [this] {
-    if (!Edit1->text().isEmpty()) form2_.show();
+    if (!Edit1->text().isEmpty()) ShowInFront(form2_);
   });
 }
 
 void TForm4::sBitBtn3Click() {
   Guarded(context_.messages, [this] {
-    if (!Edit1->text().isEmpty()) form5_.show();
+    if (!Edit1->text().isEmpty()) ShowInFront(form5_);
   });
 }
 

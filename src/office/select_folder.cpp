@@ -12,7 +12,7 @@ std::string FileSystemRoot() {
 
 bool SelectFolder(FolderChooser& chooser, const std::string& prompt, std::string& folder) {
   std::string chosen;
-  if (!chooser.Choose(prompt, FileSystemRoot(), chosen)) return false;
+  if (!chooser.Choose(prompt, folder, chosen)) return false;
   folder = chosen;
   return true;
 }

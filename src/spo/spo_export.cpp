@@ -25,7 +25,8 @@ void RunSpoExport(TDM& dm, Messages& messages, const std::string& programFolder,
 }
 
 std::optional<std::string> ChooseSpoExportFolder(FolderChooser& chooser) {
-  std::string folder;
+  // Always from the root, whatever the field holds.
+  std::string folder = FileSystemRoot();
   if (!SelectFolder(chooser, kFolderPrompt, folder)) return std::nullopt;
   return folder;
 }

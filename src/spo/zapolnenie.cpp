@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <functional>
@@ -29,6 +28,7 @@
 #include "ui/messages.h"
 #include "ui/organisation_profile.h"
 #include "ui/window_placement.h"
+#include "ui/wrapping_tab_widget.h"
 
 namespace {
 constexpr int kGridWidth = 721;
@@ -79,12 +79,8 @@ TForm2::TForm2(TDM& dm, TForm3& form3, const OrganisationProfile& profile,
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  sPageControl1 = new QTabWidget(this);
+  sPageControl1 = new WrappingTabWidget(this);
   sPageControl1->setObjectName("sPageControl1");
-  // Qt's tab bar keeps one row: the tabs keep their full captions and scroll instead of wrapping.
-  sPageControl1->tabBar()->setUsesScrollButtons(true);
-  sPageControl1->tabBar()->setElideMode(Qt::ElideNone);
-  sPageControl1->tabBar()->setExpanding(false);
   layout->addWidget(sPageControl1);
 
   std::vector<QVBoxLayout*> contents;

@@ -4,6 +4,7 @@ add_library(kv_controls STATIC
   data_edit.cpp
   lookup_combo.cpp
   value_validator.cpp
-  window_placement.cpp)
+  window_placement.cpp
+  wrapping_tab_widget.cpp)
 target_link_libraries(kv_controls PUBLIC kv_data Qt6::Widgets)
 kvotar_warnings(kv_controls)

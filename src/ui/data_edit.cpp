@@ -1,5 +1,7 @@
 #include "ui/data_edit.h"
 
+#include <QScopedValueRollback>
+
 DataEdit::DataEdit(DataSource& source, std::string field, QWidget* parent)
     : QLineEdit(parent), source_(source), field_(std::move(field)) {
   source_.Subscribe(this);
@@ -9,7 +11,10 @@ DataEdit::DataEdit(DataSource& source, std::string field, QWidget* parent)
 
 DataEdit::~DataEdit() { source_.Unsubscribe(this); }
 
-void DataEdit::DataChanged(DataEvent) { ShowField(); }
+// The field's own write already shows what was typed; showing it again would move the cursor.
+void DataEdit::DataChanged(DataEvent) {
+  if (!writing_) ShowField();
+}
 
 bool DataEdit::HasRow() const {
   const Dataset& dataset = source_.DataSet();
@@ -26,6 +31,7 @@ void DataEdit::ShowField() {
 void DataEdit::Typed(const QString& typed) {
   if (!HasRow()) return;
   Dataset& dataset = source_.DataSet();
+  const QScopedValueRollback<bool> writing(writing_, true);
   if (dataset.State() == DatasetState::Browse) dataset.Edit();
   dataset.SetFieldText(field_, typed.toStdString());
 }

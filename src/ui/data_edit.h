@@ -26,4 +26,5 @@ class DataEdit : public QLineEdit, public DataListener {
 
   DataSource& source_;
   std::string field_;
+  bool writing_ = false;  // while Typed fills the edit buffer
 };

@@ -1,12 +1,20 @@
 #pragma once
 
+#include <QString>
 #include <QValidator>
 
+class QLineEdit;
+
 // Lets only digits and the decimal comma into a value field, typed or pasted; every other
-// character is dropped. The form of the value is not checked.
+// character is dropped. The form of the value is not checked, and text the program puts into
+// the field stays as it is.
 class ValueCharsValidator : public QValidator {
   Q_OBJECT
  public:
-  using QValidator::QValidator;
+  explicit ValueCharsValidator(QLineEdit* field);
   State validate(QString& input, int& position) const override;
+
+ private:
+  const QLineEdit* field_;
+  mutable QString before_;  // the field's text before the change being validated
 };

@@ -251,6 +251,16 @@ class ProfileTest : public QObject {
     QTest::mouseClick(profile.sBitBtn3, Qt::LeftButton);
     QVERIFY(harness.app.Form5.isVisible());
     QVERIFY(profile.isVisible());
+
+    // A workbook left open behind the profile comes to the front again.
+    for (auto [button, workbook] :
+         {std::pair<QPushButton*, QWidget*>{profile.sBitBtn2, &harness.app.Form2},
+          {profile.sBitBtn3, &harness.app.Form5}}) {
+      profile.activateWindow();
+      QTRY_COMPARE(QApplication::activeWindow(), &profile);
+      QTest::mouseClick(button, Qt::LeftButton);
+      QTRY_COMPARE(QApplication::activeWindow(), workbook);
+    }
   }
 
   void profileReadsAsItStands() {

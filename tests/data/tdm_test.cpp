@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "data/db_error.h"
 #include "support/test_program_folder.h"
 
@@ -75,6 +77,64 @@ TEST_F(ReferenceContent, ComesFromTheShippedListsInFileOrder) {
                                                         &DM.TPokaz_VPO, &DM.TOsnPokaz_VPO}) {
     EXPECT_EQ(empty->RecordCount(), 0) << empty->Name();
   }
+}
+
+// Writes down the name of each dataset as it opens.
+class OpeningLog : public DataListener {
+ public:
+  OpeningLog(Dataset& dataset, std::vector<std::string>& log) : dataset_(dataset), log_(log) {
+    dataset_.Subscribe(this);
+  }
+  ~OpeningLog() override { dataset_.Unsubscribe(this); }
+  void DataChanged(DataEvent event) override {
+    if (event == DataEvent::Opened) log_.push_back(dataset_.Name());
+  }
+
+ private:
+  Dataset& dataset_;
+  std::vector<std::string>& log_;
+};
+
+TEST(DataModule, StartUpOpensTablesThenQueriesInItsOwnOrder) {
+  using Names = std::vector<std::string>;
+  TDM DM;
+  const Names tables = {"TTip_Progr", "TOrg",      "TProgr_Podg", "TPokaz",     "TPokaz_Org",
+                        "TDop_Pokaz", "TUrov_VPO", "TSpec_VPO",   "TPokaz_VPO", "TOsnPokaz_VPO"};
+  Names expected = tables;
+  // СПО grids 1 to 41 (QR1_1 … QR9_2_2) as declared.
+  for (int grid = 0; grid < 41; ++grid) expected.push_back(DM.SpoGridQueries()[grid]->Name());
+  for (const char* name :
+       {"QR10_1", "QR10_2", "QR11_1_1", "QR11_1_2", "QR11_2", "QR11_3_1", "QR11_3_2", "QR6_2_1_1",
+        "QR6_2_1_2", "QR6_2_2_1", "QR6_2_2_2", "Q_Spec_sluj", "QSpec_Spec"}) {
+    expected.push_back(name);
+  }
+  // ВО grids: 9.1 and 9.2 open before 4 and 5, unlike their declaration.
+  for (const char* indicator : {"2_1", "2_2", "3_1", "3_2", "3_3", "3_4", "3_5", "3_6", "3_7",
+                                "3_8", "3_9", "9_1", "9_2", "4", "5"}) {
+    for (int level = 1; level <= 4; ++level)
+      expected.push_back(std::string("QV_") + indicator + "_" + std::to_string(level));
+  }
+  expected.push_back("QVSpec");
+  expected.push_back("QVigruzkaVPO");
+  ASSERT_EQ(expected.size(), 10u + 116u);
+
+  Names all = tables;
+  for (Query* grid : DM.SpoGridQueries()) all.push_back(grid->Name());
+  for (Query* grid : DM.VoGridQueries()) all.push_back(grid->Name());
+  for (const char* name : {"QR10_1", "QR10_2", "QR11_2", "Q_Spec_sluj", "QSpec_Spec", "QVSpec",
+                           "QVigruzka", "QVigDop", "QVigruzkaVPO"}) {
+    all.push_back(name);
+  }
+  Names opened;
+  std::vector<std::unique_ptr<OpeningLog>> logs;
+  for (const std::string& name : all)
+    logs.push_back(std::make_unique<OpeningLog>(DM.dataset(name), opened));
+
+  TestProgramFolder folder;
+  DM.Connect(folder.DatabasePath(), DatabasePasswordSetting());
+  DM.OpenTables();
+  DM.OpenQueries();
+  EXPECT_EQ(opened, expected);
 }
 
 TEST(DataModule, StartUpStopsAtAFailingStep) {

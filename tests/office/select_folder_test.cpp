@@ -5,14 +5,14 @@
 #include "support/fakes.h"
 
 namespace {
-TEST(SelectFolder, StartsAtTheRootAndReturnsTheChoice) {
+TEST(SelectFolder, OpensOnTheGivenFolderAndReturnsTheChoice) {
   FakeFolderChooser chooser;
   chooser.answer = "/home/user/Выгрузка";
   std::string folder = "/somewhere/else";
   EXPECT_TRUE(SelectFolder(chooser, "Подсказка", folder));
   EXPECT_EQ(folder, "/home/user/Выгрузка");
   EXPECT_EQ(chooser.prompts, std::vector<std::string>{"Подсказка"});
-  EXPECT_EQ(chooser.starts, std::vector<std::string>{"/"});
+  EXPECT_EQ(chooser.starts, std::vector<std::string>{"/somewhere/else"});
 }
 
 TEST(SelectFolder, CancelLeavesTheFolderAsItWas) {

@@ -19,11 +19,6 @@ constexpr char kShortName[] = "ГБПОУ «Колледж связи»";
 
 class WordAppTest : public ::testing::Test {
  protected:
-  ~WordAppTest() override {
-    std::error_code ignored;
-    for (const std::string& path : desktop.opened) fs::remove(path, ignored);
-  }
-
   TestProgramFolder program;
   ScriptedMessages messages;
   FakeDesktop desktop;

@@ -100,6 +100,19 @@ class SpoDialogTest : public QObject {
     QCOMPARE(w.GridQuery(1).FieldTextByName("Znachenie"), shown.toStdString());
   }
 
+  // A stored value is shown as it stands, and typing filters only what is typed.
+  void editedValueKeepsItsStoredText() {
+    SpoWorkbook w;
+    w.SeedRow("1", 1, "08.01.01", "2.5 x");
+    w.TypeValue("9");  // typed earlier in the dialog
+    w.Button(2).click();
+    QCOMPARE(w.form3.Edit1->text(), QString("2.5 x"));
+    QTest::keyClicks(w.form3.Edit1, "1y");
+    QCOMPARE(w.form3.Edit1->text(), QString("2.5 x1"));
+    w.form3.sBitBtn1->click();
+    QCOMPARE(w.GridQuery(1).FieldTextByName("Znachenie"), std::string("2.5 x1"));
+  }
+
   void pastedValueIsFilteredToo() {
     SpoWorkbook w;
     w.Button(1).click();

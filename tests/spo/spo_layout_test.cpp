@@ -14,6 +14,7 @@
 #include "ui/data_edit.h"
 #include "ui/data_grid.h"
 #include "ui/lookup_combo.h"
+#include "ui/wrapping_tab_widget.h"
 
 namespace {
 // Widgets of type T under `parent`, top to bottom.
@@ -75,6 +76,25 @@ class SpoLayoutTest : public QObject {
       auto* box = tabs->widget(i)->findChild<QScrollArea*>(QString("sScrollBox%1").arg(i + 1));
       QVERIFY2(box, qPrintable(sheets[i]));
     }
+
+    // The tabs wrap onto several rows within the form rather than scrolling; a click picks an
+    // enabled tab only.
+    w.form2.show();
+    auto* bar = qobject_cast<WrappingTabBar*>(tabs->tabBar());
+    QVERIFY(bar);
+    std::set<int> rows;
+    for (int i = 0; i < tabs->count(); ++i) {
+      QVERIFY2(bar->rect().contains(bar->WrappedTabRect(i)), qPrintable(captions[i]));
+      rows.insert(bar->WrappedTabRect(i).y());
+    }
+    QVERIFY(rows.size() > 1);
+    const QPoint last = bar->WrappedTabRect(16).center();
+    w.form2.SetDataTabsEnabled(false);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, last);
+    QCOMPARE(tabs->currentIndex(), 0);
+    w.form2.SetDataTabsEnabled(true);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, last);
+    QCOMPARE(tabs->currentIndex(), 16);
   }
 
   // Every member of the grid table sits on its tab, shows its own query with its unit, and its

@@ -96,6 +96,22 @@ TEST_F(ReportTest, TellsTheUserToWaitAndThenThatTheReportIsReady) {
   EXPECT_EQ(CharacterCount(kCompletionMessage), 57u);
 }
 
+// Both messages come while the document is still hidden.
+TEST_F(ReportTest, TheDocumentIsShownOnlyAfterTheCompletionMessage) {
+  struct WatchingMessages : ScriptedMessages {
+    explicit WatchingMessages(const FakeDesktop& d) : desktop(d) {}
+    void Information(const std::string& text) override {
+      documentsShown.push_back(desktop.opened.size());
+      ScriptedMessages::Information(text);
+    }
+    const FakeDesktop& desktop;
+    std::vector<size_t> documentsShown;
+  } watching(desktop);
+  RunSpoReport(dm, watching, desktop, folder.Path(), kShortName, {});
+  EXPECT_EQ(watching.documentsShown, (std::vector<size_t>{0, 0}));
+  EXPECT_EQ(desktop.opened.size(), 1u);
+}
+
 TEST_F(ReportTest, TwoReportsGiveTwoDocuments) {
   Report();
   AddRecord("1", 2, FirstProgramme(2), "4");

@@ -1,7 +1,5 @@
 #include "report_fixture.h"
 
-#include <filesystem>
-
 #include "ui/handler_guard.h"
 
 ReportTest::ReportTest() {
@@ -16,10 +14,6 @@ ReportTest::ReportTest() {
   dm.TOrg.SetFieldText("Sokr", kShortName);
   dm.TOrg.Post();
   dm.TOrg.Reopen();
-}
-
-ReportTest::~ReportTest() {
-  for (const std::string& path : desktop.opened) std::filesystem::remove(path);
 }
 
 ReportTest::Programme ReportTest::FirstProgramme(int type) {

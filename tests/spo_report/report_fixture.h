@@ -18,7 +18,6 @@ class ReportTest : public ::testing::Test {
   };
 
   ReportTest();
-  ~ReportTest() override;  // removes the documents shown
 
   Programme FirstProgramme(int type);
   Programme AddProgramme(int id, int type, const std::string& code, const std::string& name);

@@ -117,3 +117,23 @@ TEST_F(ReportTest, LoopQueriesHoldingMoreThanTheTableStillFit) {
   EXPECT_EQ(document.rows[7][1].content.text, kSubHeadingType2);
   EXPECT_EQ(document.rows[91][1].content.text, kSubHeadingType2);
 }
+
+// A row written through another connection since the table was opened still sizes the table:
+// the report re-opens the counted table before counting.
+TEST_F(ReportTest, TheCountedTableIsReopenedBeforeItSizesTheTable) {
+  TDM other;
+  other.Connect(folder.DatabasePath(), DatabasePasswordSetting());
+  other.OpenTables();
+  other.TPokaz_Org.Insert();
+  other.TPokaz_Org.SetFieldText("FK_Org", kInn);
+  other.TPokaz_Org.SetFieldText("FK_Nomer_Pokazat", "7");
+  other.TPokaz_Org.SetFieldInt("FK_Spec", std::stoll(FirstProgramme(1).id));
+  other.TPokaz_Org.SetFieldInt("FK_Tip_Spec", 1);
+  other.TPokaz_Org.SetFieldText("Znachenie", "5");
+  other.TPokaz_Org.Post();
+  ASSERT_EQ(dm.TPokaz_Org.RecordCount(), 0);
+
+  const DocxDocument document = Report();
+  EXPECT_EQ(document.rows.size(), 90u);
+  EXPECT_EQ(dm.TPokaz_Org.RecordCount(), 1);
+}

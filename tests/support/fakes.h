@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,9 +40,13 @@ class ScriptedMessages : public Messages {
   std::deque<bool> answers;
 };
 
-// Records which documents it was asked to open.
+// Records which documents it was asked to open; they are the test's, removed with the fake.
 class FakeDesktop : public Desktop {
  public:
+  ~FakeDesktop() override {
+    std::error_code ignored;
+    for (const std::string& path : opened) std::filesystem::remove(path, ignored);
+  }
   bool CanOpenDocuments() const override { return canOpen; }
   void OpenDocument(const std::string& path) override { opened.push_back(path); }
 

@@ -108,10 +108,14 @@ class ControlsTest : public QObject {
     const QString stored = QString::fromStdString(table.FieldTextByName("Kod_Progr"));
     QCOMPARE(edit.text(), stored);
 
+    // Typed where the cursor stands, and the cursor stays after what was typed.
+    edit.setCursorPosition(1);
     QTest::keyClicks(&edit, "9");
     QCOMPARE(table.State(), DatasetState::Edit);
-    QCOMPARE(table.FieldTextByName("Kod_Progr"), (stored + "9").toStdString());
-    QCOMPARE(edit.text(), stored + "9");
+    const QString typed = stored.left(1) + "9" + stored.mid(1);
+    QCOMPARE(table.FieldTextByName("Kod_Progr"), typed.toStdString());
+    QCOMPARE(edit.text(), typed);
+    QCOMPARE(edit.cursorPosition(), 2);
 
     table.Reopen();
     QCOMPARE(table.State(), DatasetState::Browse);
