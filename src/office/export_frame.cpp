@@ -2,6 +2,7 @@
 
 #include "data/dataset.h"
 #include "office/office_error.h"
+#include "office/select_folder.h"
 #include "ui/messages.h"
 
 namespace {
@@ -9,24 +10,34 @@ constexpr const char* kTemplateName = "Vigruzka";
 constexpr const char* kTextFormat = "@";
 constexpr const char* kNoFolder = "Выберите папку для сохранения!!!";
 constexpr const char* kSaved = "Выгрузка сохранена";
+constexpr const char* kFolderPrompt = "Выбрать папку для выгрузки файла КЦП для МО ВК";
 
-void WriteBlock(ExportSheet& sheet, const ExportBlock& block) {
-  block.query.First();
-  const int count = block.query.RecordCount();
-  for (int record = 0; record < count; ++record) {
-    for (size_t i = 0; i < block.columns.size(); ++i) {
-      const ExportColumn& column = block.columns[i];
-      const int number = static_cast<int>(i) + 1;
-      const std::string text = block.query.FieldText(column.field);
-      if (column.text) {
-        sheet.PutTextCell(number, text);
+void WriteRows(ExportSheet& sheet, const std::vector<ExportRow>& rows) {
+  for (const ExportRow& row : rows) {
+    for (size_t i = 0; i < row.size(); ++i) {
+      const int column = static_cast<int>(i) + 1;
+      if (row[i].textFormat) {
+        sheet.PutTextCell(column, row[i].text);
       } else {
-        sheet.PutCell(number, text);
+        sheet.PutCell(column, row[i].text);
       }
     }
     ++sheet.SheetRow;
-    block.query.Next();
   }
+}
+
+std::vector<ExportRow> QueryRows(Dataset& query, const std::vector<ExportColumn>& columns) {
+  std::vector<ExportRow> rows;
+  query.First();
+  const int count = query.RecordCount();
+  for (int record = 0; record < count; ++record) {
+    ExportRow& row = rows.emplace_back();
+    for (const ExportColumn& column : columns) {
+      row.push_back({query.FieldText(column.field), column.text});
+    }
+    query.Next();
+  }
+  return rows;
 }
 }  // namespace
 
@@ -58,11 +69,16 @@ void ExportSheet::SaveAndClose(const std::string& fileName) {
   workbook_.reset();
 }
 
+ExportBlock QueryBlock(Dataset& query, std::vector<ExportColumn> columns) {
+  return {query,
+          [columns = std::move(columns)](Dataset& source) { return QueryRows(source, columns); }};
+}
+
 void RunExport(Messages& messages, const std::string& programFolder, const std::string& folder,
                const std::string& prefix, const std::string& inn, const std::string& headName,
                const ExportBlock& first, const ExportBlock& second) {
-  first.query.Reopen();
-  second.query.Reopen();
+  first.source.Reopen();
+  second.source.Reopen();
   if (folder.empty()) {
     messages.Information(kNoFolder);
     return;
@@ -70,9 +86,16 @@ void RunExport(Messages& messages, const std::string& programFolder, const std::
   ExportSheet sheet(programFolder);
   if (!sheet.OpenExcelTemplate()) return;
   sheet.SheetRow = 1;
-  WriteBlock(sheet, first);
+  WriteRows(sheet, first.rows(first.source));
   ++sheet.SheetRow;
-  WriteBlock(sheet, second);
+  WriteRows(sheet, second.rows(second.source));
   sheet.SaveAndClose(ExportFileName(folder, prefix, inn, headName));
   messages.Information(std::string(kSaved) + "\r" + ExportFileName(folder, prefix, inn, headName));
+}
+
+std::optional<std::string> ChooseExportFolder(FolderChooser& chooser) {
+  // Always from the root, whatever the field holds.
+  std::string folder = FileSystemRoot();
+  if (!SelectFolder(chooser, kFolderPrompt, folder)) return std::nullopt;
+  return folder;
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "office/sheet_workbook.h"
 
 class Dataset;
+class FolderChooser;
 class Messages;
 
 // The export file's full name: the folder; a separator unless the folder is a root ("/", on
@@ -40,20 +43,37 @@ class ExportSheet {
   std::unique_ptr<SheetWorkbook> workbook_;
 };
 
-// One column of an export block, the columns counting from 1 in list order.
+// One cell of an export row; the cells stand from column 1 in list order.
+struct ExportCell {
+  std::string text;
+  bool textFormat;  // the number format "@" is set before the text
+};
+using ExportRow = std::vector<ExportCell>;
+
+// One block of an export: `source` is re-opened before the folder is checked, then `rows` reads
+// the block's rows from it.
+struct ExportBlock {
+  Dataset& source;
+  std::function<std::vector<ExportRow>(Dataset& source)> rows;
+};
+
+// One column of a query block, the columns counting from 1 in list order.
 struct ExportColumn {
-  int field;  // position in the block's query
+  int field;  // position in the query
   bool text;  // written with the text format "@"
 };
 
-struct ExportBlock {
-  Dataset& query;
-  std::vector<ExportColumn> columns;
-};
+// A block of one row per row of `query`, from its first row; the cells are the fields `columns`
+// names.
+ExportBlock QueryBlock(Dataset& query, std::vector<ExportColumn> columns);
 
-// The export frame both workbooks share: re-opens both queries; with an empty folder says
-// "Выберите папку для сохранения!!!" and stops; else writes block 1 from row 1, one empty row,
-// block 2, saves as ExportFileName and says "Выгрузка сохранена" with the file name.
+// The export frame both workbooks share: re-opens both blocks' datasets; with an empty folder
+// says "Выберите папку для сохранения!!!" and stops; else writes block 1 from row 1, one empty
+// row, block 2, saves as ExportFileName and says "Выгрузка сохранена" with the file name.
 void RunExport(Messages& messages, const std::string& programFolder, const std::string& folder,
                const std::string& prefix, const std::string& inn, const std::string& headName,
                const ExportBlock& first, const ExportBlock& second);
+
+// "Открыть" of both workbooks: the folder browser from the file-system root with the export's
+// prompt; the chosen folder, nothing when the user cancels.
+std::optional<std::string> ChooseExportFolder(FolderChooser& chooser);

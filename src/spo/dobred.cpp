@@ -6,61 +6,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 
 #include "data/tdm.h"
-#include "spo/row_writes.h"
 #include "spo/spo_grids.h"
 #include "ui/form_context.h"
 #include "ui/handler_guard.h"
 #include "ui/lookup_combo.h"
+#include "ui/row_writes.h"
 #include "ui/value_validator.h"
 #include "ui/window_placement.h"
+#include "ui/workbook_widgets.h"
 
 namespace {
 constexpr int kCodeWidth = 73;
 constexpr int kNameWidth = 329;
-constexpr int kDropDownRows = 10;
 constexpr const char* kIncomplete = "Введите все данные!!!";
 constexpr const char* kSportsOnly =
     "Выберите профессию и специальность физкультурно-спортивной направленности";
 
-QFont TimesBold() {
-  QFont font(QStringLiteral("Times New Roman"));
-  font.setBold(true);
-  return font;
-}
-
-QPushButton* DialogButton(const char* name, const char* caption, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(name);
-  button->setFont(TimesBold());
-  button->setStyleSheet(QStringLiteral("color: blue;"));
-  return button;
-}
-
-// A hidden parameter field with its hidden caption label.
-QLineEdit* ParameterField(const char* name, QLabel*& label, const char* labelName,
-                          const char* caption, QWidget* parent) {
-  label = new QLabel(QString::fromUtf8(caption), parent);
-  label->setObjectName(labelName);
-  label->hide();
-  auto* field = new QLineEdit(parent);
-  field->setObjectName(name);
-  field->hide();
-  return field;
-}
-
-LookupCombo* ProgrammeLookup(TDM& dm, const char* name, const char* listField, int width,
-                             QWidget* parent) {
-  auto* lookup = new LookupCombo(dm.DQ_Spec_sluj, "ID_Progr_Podg", listField, parent);
-  lookup->setObjectName(name);
-  lookup->setMaxVisibleItems(kDropDownRows);
-  // The substitute font may need more room than the designed width for a whole code.
-  lookup->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  lookup->setFixedWidth(std::max(width, lookup->sizeHint().width()));
-  return lookup;
-}
 }  // namespace
 
 TForm3::TForm3(TDM& dm, const FormContext& context) : dm_(dm), context_(context) {
@@ -72,10 +35,12 @@ TForm3::TForm3(TDM& dm, const FormContext& context) : dm_(dm), context_(context)
   sLabel1 = new QLabel(QStringLiteral("Код специальности"), this);
   sLabel1->setObjectName("sLabel1");
   sLabel1->setFont(TimesBold());
-  sDBLookupComboBox1 = ProgrammeLookup(dm_, "sDBLookupComboBox1", "Kod_Progr", kCodeWidth, this);
+  sDBLookupComboBox1 = DialogLookup(dm_.DQ_Spec_sluj, "sDBLookupComboBox1", "ID_Progr_Podg",
+                                    "Kod_Progr", kCodeWidth, this);
   sLabel2 = new QLabel(QStringLiteral("Специальность"), this);
   sLabel2->setObjectName("sLabel2");
-  sDBLookupComboBox2 = ProgrammeLookup(dm_, "sDBLookupComboBox2", "Name_Progr", kNameWidth, this);
+  sDBLookupComboBox2 = DialogLookup(dm_.DQ_Spec_sluj, "sDBLookupComboBox2", "ID_Progr_Podg",
+                                    "Name_Progr", kNameWidth, this);
   sLabel3 = new QLabel(QStringLiteral("Введите значение"), this);
   sLabel3->setObjectName("sLabel3");
   Edit1 = new QLineEdit(this);
@@ -86,10 +51,14 @@ TForm3::TForm3(TDM& dm, const FormContext& context) : dm_(dm), context_(context)
   sBitBtn2 = DialogButton("sBitBtn2", "Отменить", this);
   sBitBtn2->setAutoDefault(false);
 
-  Edit2 = ParameterField("Edit2", sLabel5, "sLabel5", "доб/ред", this);
-  Edit3 = ParameterField("Edit3", Label1, "Label1", "Тип программы (служ/спец))", this);
-  Edit4 = ParameterField("Edit4", sLabel4, "sLabel4", "номер показателя", this);
-  Edit5 = ParameterField("Edit5", Label2, "Label2", "Имя запроса", this);
+  sLabel5 = HiddenLabel("sLabel5", "доб/ред", this);
+  Edit2 = HiddenField("Edit2", this);
+  Label1 = HiddenLabel("Label1", "Тип программы (служ/спец))", this);
+  Edit3 = HiddenField("Edit3", this);
+  sLabel4 = HiddenLabel("sLabel4", "номер показателя", this);
+  Edit4 = HiddenField("Edit4", this);
+  Label2 = HiddenLabel("Label2", "Имя запроса", this);
+  Edit5 = HiddenField("Edit5", this);
 
   auto* fields = new QGridLayout;
   fields->addWidget(sLabel1, 0, 0);
@@ -187,10 +156,5 @@ void TForm3::sBitBtn2Click() {
 }
 
 void TForm3::keyPressEvent(QKeyEvent* event) {
-  // Esc cancels like the button rather than only closing the window.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    sBitBtn2->click();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  if (!CancelOnEscape(*event, *sBitBtn2)) QDialog::keyPressEvent(event);
 }

@@ -5,17 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <functional>
 #include <optional>
 
 #include "data/tdm.h"
 #include "office/annexed_forms.h"
 #include "office/select_folder.h"
 #include "spo/dobred.h"
-#include "spo/row_writes.h"
 #include "spo/spo_export.h"
 #include "spo/spo_grids.h"
 #include "spo/spo_tabs.h"
@@ -27,18 +24,17 @@
 #include "ui/lookup_combo.h"
 #include "ui/messages.h"
 #include "ui/organisation_profile.h"
+#include "ui/row_writes.h"
 #include "ui/window_placement.h"
+#include "ui/workbook_pages.h"
+#include "ui/workbook_widgets.h"
 #include "ui/wrapping_tab_widget.h"
 
 namespace {
 constexpr int kGridWidth = 721;
 constexpr int kGridHeight = 89;
-constexpr int kButtonWidth = 233;
-constexpr int kButtonHeight = 22;
 constexpr int kHiddenWidth = 64;
 
-constexpr const char* kNothingToDelete = "Нет записи для удаления!!!";
-constexpr const char* kConfirmDelete = "Действительно хотите удалить запись?";
 constexpr const char* kEmptyValue = "Нельзя сохранять пустой параметр!";
 
 std::vector<GridColumn> GridColumns(const char* unit) {
@@ -56,15 +52,6 @@ std::vector<GridColumn> GridColumns(const char* unit) {
           hidden("God_Ycheta")};
 }
 
-QLabel* WrappedLabel(const char* text, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setWordWrap(true);
-  return label;
-}
-
-QString Numbered(const char* kind, int number) {
-  return QString::fromUtf8(kind) + QString::number(number);
-}
 }  // namespace
 
 TForm2::TForm2(TDM& dm, TForm3& form3, const OrganisationProfile& profile,
@@ -83,16 +70,15 @@ TForm2::TForm2(TDM& dm, TForm3& form3, const OrganisationProfile& profile,
   sPageControl1->setObjectName("sPageControl1");
   layout->addWidget(sPageControl1);
 
-  std::vector<QVBoxLayout*> contents;
-  for (int i = 0; i < static_cast<int>(std::size(kTabSheets)); ++i) contents.push_back(BuildTab(i));
-  for (int i = 0; i < kTabItemCount; ++i) {
-    const TabItem& item = kTabItems[i];
-    for (size_t tab = 0; tab < std::size(kTabSheets); ++tab)
-      if (kTabSheets[tab].number == item.tabSheet) AddItem(*contents[tab], item);
-  }
-  // The service group docks at the bottom of its tab; the other tabs keep their content on top.
-  for (QVBoxLayout* content : contents)
-    if (content->indexOf(sGroupBox1) < 0) content->addStretch();
+  TabItemBuilders builders;
+  builders.grid = [this](QVBoxLayout& content, const TabItem& item) { AddGrid(content, item); };
+  builders.singleValue = [this](QVBoxLayout& content, int number) {
+    AddSingleValue(content, kSpoSingleValues[number]);
+  };
+  builders.annexedForms = [this](QVBoxLayout& content) { AddAnnexedForms(content); };
+  builders.serviceFunctions = [this](QVBoxLayout& content) { AddServiceFunctions(content); };
+  BuildWorkbookTabs(*sPageControl1, kTabSheets, std::size(kTabSheets), kTabItems,
+                    static_cast<size_t>(kTabItemCount), builders);
   sDBEdit1 = singleValues_[0];
   sDBEdit2 = singleValues_[1];
   sDBEdit3 = singleValues_[2];
@@ -100,79 +86,6 @@ TForm2::TForm2(TDM& dm, TForm3& form3, const OrganisationProfile& profile,
 
   resize(813, 776);
   CentreOnScreen(*this);
-}
-
-// A tab sheet holding one scroll box that fills it; returns the layout of the box's content.
-QVBoxLayout* TForm2::BuildTab(int index) {
-  const TabSheet& sheet = kTabSheets[index];
-  auto* page = new QWidget;
-  page->setObjectName(Numbered("sTabSheet", sheet.number));
-  auto* pageLayout = new QVBoxLayout(page);
-  pageLayout->setContentsMargins(0, 0, 0, 0);
-  auto* box = new QScrollArea(page);
-  box->setObjectName(Numbered("sScrollBox", index + 1));
-  box->setWidgetResizable(true);
-  auto* content = new QWidget;
-  box->setWidget(content);
-  pageLayout->addWidget(box);
-  sPageControl1->addTab(page, QString::fromUtf8(sheet.caption));
-  return new QVBoxLayout(content);
-}
-
-void TForm2::AddItem(QVBoxLayout& layout, const TabItem& item) {
-  QWidget* parent = layout.parentWidget();
-  switch (item.kind) {
-    case TabItemKind::Title: {
-      QLabel* title = WrappedLabel(item.text, parent);
-      QFont font = title->font();
-      font.setBold(true);
-      title->setFont(font);
-      layout.addWidget(title);
-      break;
-    }
-    case TabItemKind::Text:
-      layout.addWidget(WrappedLabel(item.text, parent));
-      break;
-    case TabItemKind::FundingText: {
-      QLabel* funding = WrappedLabel(item.text, parent);
-      funding->setStyleSheet(QStringLiteral("color: red;"));
-      layout.addWidget(funding);
-      break;
-    }
-    case TabItemKind::Grid:
-      AddGrid(layout, item);
-      break;
-    case TabItemKind::SingleValue:
-      AddSingleValue(layout, kSpoSingleValues[item.number]);
-      break;
-    case TabItemKind::AnnexedForms:
-      AddAnnexedForms(layout);
-      break;
-    case TabItemKind::ServiceFunctions:
-      AddServiceFunctions(layout);
-      break;
-  }
-}
-
-QPushButton* TForm2::HandlerButton(const QString& name, const QString& caption,
-                                   std::function<void()> handler) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(name);
-  connect(button, &QPushButton::clicked, this,
-          [this, handler = std::move(handler)] { Guarded(context_.messages, handler); });
-  return button;
-}
-
-// The bold blue buttons under the grids and beside the single values.
-QPushButton* TForm2::SpeedButton(int number, const char* caption, std::function<void()> handler) {
-  QPushButton* button = HandlerButton(Numbered("sSpeedButton", number), QString::fromUtf8(caption),
-                                      std::move(handler));
-  button->setFixedSize(kButtonWidth, kButtonHeight);
-  QFont font = button->font();
-  font.setBold(true);
-  button->setFont(font);
-  button->setStyleSheet(QStringLiteral("color: blue;"));
-  return button;
 }
 
 void TForm2::AddGrid(QVBoxLayout& layout, const TabItem& item) {
@@ -188,14 +101,9 @@ void TForm2::AddGrid(QVBoxLayout& layout, const TabItem& item) {
   grids_[grid.selector - 1] = view;
   layout.addWidget(view);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(SpeedButton(grid.add, "Добавить запись", [this, &grid] { AddRecord(grid); }));
-  buttons->addWidget(
-      SpeedButton(grid.edit, "Редактировать запись", [this, &grid] { EditRecord(grid); }));
-  buttons->addWidget(
-      SpeedButton(grid.remove, "Удалить запись", [this, &grid] { DeleteRecord(grid); }));
-  buttons->addStretch();
-  layout.addLayout(buttons);
+  layout.addLayout(GridButtons(
+      context_.messages, grid.add, grid.edit, grid.remove, [this, &grid] { AddRecord(grid); },
+      [this, &grid] { EditRecord(grid); }, [this, &grid] { DeleteRecord(grid); }));
 }
 
 void TForm2::AddSingleValue(QVBoxLayout& layout, const SpoSingleValue& value) {
@@ -206,48 +114,26 @@ void TForm2::AddSingleValue(QVBoxLayout& layout, const SpoSingleValue& value) {
   field->setObjectName(Numbered("sDBEdit", value.edit));
   singleValues_[&value - kSpoSingleValues] = field;
   row->addWidget(field);
-  row->addWidget(
-      SpeedButton(value.save, "Сохранить показатель", [this, &value] { SaveSingleValue(value); }));
+  row->addWidget(SpeedButton(context_.messages, value.save, "Сохранить показатель",
+                             [this, &value] { SaveSingleValue(value); }));
   layout.addLayout(row);
 }
 
 void TForm2::AddAnnexedForms(QVBoxLayout& layout) {
-  sGroupBox2 = new QGroupBox(QStringLiteral("Приложения"), layout.parentWidget());
-  sGroupBox2->setObjectName("sGroupBox2");
-  auto* buttons = new QVBoxLayout(sGroupBox2);
-  // Stacked 32 pixels apart.
-  constexpr int kPitch = 32, kHeight = 25;
-  buttons->setSpacing(kPitch - kHeight);
-  for (const AnnexedForm& form : kAnnexedForms) {
-    QPushButton* button = HandlerButton(form.button, QString::fromUtf8(form.caption),
-                                        [this, &form] { OpenAnnexed(form); });
-    button->setFixedHeight(kHeight);
-    buttons->addWidget(button);
-  }
+  std::vector<StackedButton> buttons;
+  for (const AnnexedForm& form : kAnnexedForms)
+    buttons.push_back({form.button, form.caption, [this, &form] { OpenAnnexed(form); }});
+  sGroupBox2 =
+      ButtonStack(context_.messages, "sGroupBox2", "Приложения", buttons, layout.parentWidget());
   layout.addWidget(sGroupBox2);
 }
 
 void TForm2::AddServiceFunctions(QVBoxLayout& layout) {
-  // Docked at the bottom of the tab: everything above takes the free height.
-  layout.addStretch();
-  sGroupBox1 = new QGroupBox(QStringLiteral("Сервисные функции"), layout.parentWidget());
-  sGroupBox1->setObjectName("sGroupBox1");
-  auto* group = new QVBoxLayout(sGroupBox1);
-  group->addWidget(
-      HandlerButton("sSpeedButton139", QStringLiteral("Сформировать отчет в формате Word"),
-                    [this] { sSpeedButton139Click(); }),
-      0, Qt::AlignLeft);
-  group->addWidget(new QLabel(QStringLiteral("Укажите папку для выгрузки:")));
-  auto* folder = new QHBoxLayout;
-  sEdit1 = new QLineEdit(QString::fromStdString(FileSystemRoot()));
-  sEdit1->setObjectName("sEdit1");
-  folder->addWidget(sEdit1, 1);
-  folder->addWidget(
-      HandlerButton("sButton1", QStringLiteral("Открыть"), [this] { sButton1Click(); }));
-  group->addLayout(folder);
-  group->addWidget(HandlerButton("sSpeedButton140", QStringLiteral("Выгрузить файл для МО ВК"),
-                                 [this] { sSpeedButton140Click(); }),
-                   0, Qt::AlignLeft);
+  const ServiceFunctions service = ServiceFunctionsGroup(
+      context_.messages, FileSystemRoot(), [this] { sSpeedButton139Click(); },
+      [this] { sButton1Click(); }, [this] { sSpeedButton140Click(); }, layout.parentWidget());
+  sGroupBox1 = service.group;
+  sEdit1 = service.folder;
   layout.addWidget(sGroupBox1);
 }
 
@@ -287,16 +173,7 @@ bool TForm2::DataTabEnabled(int sheetNumber) const {
 
 // Q_Spec_sluj holds the programme type alone on its line 3.
 void TForm2::LoadProgrammes(int type) {
-  Query& programmes = dm_.Q_Spec_sluj;
-  programmes.Close();
-  programmes.SetSqlLine(3, std::to_string(type));
-  programmes.Open();
-}
-
-void TForm2::ShowDialog() {
-  form3_.show();
-  form3_.raise();
-  form3_.activateWindow();
+  ReopenWithSqlLine(dm_.Q_Spec_sluj, 3, std::to_string(type));
 }
 
 void TForm2::AddRecord(const SpoGrid& grid) {
@@ -307,7 +184,7 @@ void TForm2::AddRecord(const SpoGrid& grid) {
   form3_.setWindowTitle(QStringLiteral("Добавить запись"));
   form3_.Edit2->setText(QStringLiteral("0"));
   form3_.Edit5->setText(QString::number(grid.selector));
-  ShowDialog();
+  ShowInFront(form3_);
 }
 
 void TForm2::EditRecord(const SpoGrid& grid) {
@@ -322,22 +199,12 @@ void TForm2::EditRecord(const SpoGrid& grid) {
   form3_.sDBLookupComboBox1Click();
   form3_.Edit1->setText(QString::fromStdString(rows.FieldText(7)));
   form3_.Edit5->setText(QString::number(grid.selector));
-  ShowDialog();
+  ShowInFront(form3_);
 }
 
 void TForm2::DeleteRecord(const SpoGrid& grid) {
-  if (grids_[grid.selector - 1]->ColumnText(0).empty()) {
-    context_.messages.Information(kNothingToDelete);
-    return;
-  }
-  if (!context_.messages.Warning(kConfirmDelete)) return;
-  Query& rows = *dm_.SpoGridQueries()[grid.selector - 1];
-  {
-    TableWrite write(dm_.TPokaz_Org, "ID_Pokazatel=" + rows.FieldText(0));
-    dm_.TPokaz_Org.Delete();
-  }
-  dm_.TPokaz_Org.Reopen();
-  rows.Reopen();
+  DeleteGridRow(context_.messages, dm_.TPokaz_Org, "ID_Pokazatel",
+                *dm_.SpoGridQueries()[grid.selector - 1]);
 }
 
 void TForm2::SaveSingleValue(const SpoSingleValue& value) {

@@ -1,14 +1,12 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <vector>
 
 class DataEdit;
 class DataGrid;
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
 class TDM;
@@ -53,17 +51,11 @@ class TForm2 : public QWidget {
   void sSpeedButton140Click();  // the export
 
  private:
-  QVBoxLayout* BuildTab(int index);
-  void AddItem(QVBoxLayout& layout, const TabItem& item);
   void AddGrid(QVBoxLayout& layout, const TabItem& item);
   void AddSingleValue(QVBoxLayout& layout, const SpoSingleValue& value);
   void AddAnnexedForms(QVBoxLayout& layout);
   void AddServiceFunctions(QVBoxLayout& layout);
-  QPushButton* HandlerButton(const QString& name, const QString& caption,
-                             std::function<void()> handler);
-  QPushButton* SpeedButton(int number, const char* caption, std::function<void()> handler);
   void LoadProgrammes(int type);
-  void ShowDialog();
 
   TDM& dm_;
   TForm3& form3_;

@@ -5,6 +5,9 @@ add_library(kv_controls STATIC
   lookup_combo.cpp
   value_validator.cpp
   window_placement.cpp
-  wrapping_tab_widget.cpp)
-target_link_libraries(kv_controls PUBLIC kv_data Qt6::Widgets)
+  wrapping_tab_widget.cpp
+  workbook_widgets.cpp
+  workbook_pages.cpp
+  row_writes.cpp)
+target_link_libraries(kv_controls PUBLIC kv_data kv_messages Qt6::Widgets)
 kvotar_warnings(kv_controls)

@@ -1,5 +1,165 @@
-#include "dobred_vpo.h"
+#include "vo/dobred_vpo.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "data/tdm.h"
+#include "ui/form_context.h"
+#include "ui/handler_guard.h"
+#include "ui/lookup_combo.h"
+#include "ui/row_writes.h"
+#include "ui/value_validator.h"
+#include "ui/window_placement.h"
+#include "ui/workbook_widgets.h"
+#include "vo/vo_grids.h"
+
+namespace {
+constexpr int kCodeWidth = 73;
+constexpr int kNameWidth = 329;
+constexpr int kValueWidth = 529;
+constexpr int kButtonWidth = 321;
+
+QLabel* BoldLabel(const char* name, const char* caption, QWidget* parent) {
+  auto* label = new QLabel(QString::fromUtf8(caption), parent);
+  label->setObjectName(name);
+  label->setFont(TimesBold());
+  return label;
+}
+
+// A hidden parameter field starts with its own name as its text.
+QLineEdit* Parameter(const char* name, QWidget* parent) {
+  QLineEdit* field = HiddenField(name, parent);
+  field->setText(QString::fromUtf8(name));
+  return field;
+}
+}  // namespace
 
 TForm6::TForm6(TDM& dm, const FormContext& context) : dm_(dm), context_(context) {
   setObjectName("Form6");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setModal(false);
+
+  sLabel1 = BoldLabel("sLabel1", "Код специальности", this);
+  sDBLookupComboBox1 =
+      DialogLookup(dm_.DQVSpec, "sDBLookupComboBox1", "ID_SpecVPO", "ID_SpecVPO", kCodeWidth, this);
+  sLabel2 = BoldLabel("sLabel2", "Специальность", this);
+  sDBLookupComboBox2 = DialogLookup(dm_.DQVSpec, "sDBLookupComboBox2", "ID_SpecVPO", "Name_specVPO",
+                                    kNameWidth, this);
+  sLabel3 = BoldLabel("sLabel3", "Введите значение", this);
+  Edit1 = new QLineEdit(this);
+  Edit1->setObjectName("Edit1");
+  Edit1->setFixedWidth(kValueWidth);
+  Edit1->setValidator(new ValueCharsValidator(Edit1));
+  sBitBtn1 = DialogButton("sBitBtn1", "Сохранить", this);
+  sBitBtn1->setDefault(true);
+  sBitBtn2 = DialogButton("sBitBtn2", "Отменить", this);
+  sBitBtn2->setAutoDefault(false);
+  for (QPushButton* button : {sBitBtn1, sBitBtn2}) button->setFixedWidth(kButtonWidth);
+
+  Label1 = HiddenLabel("Label1", "ИНН", this);
+  Edit2 = Parameter("Edit2", this);
+  Label2 = HiddenLabel("Label2", "№ показат", this);
+  Edit3 = Parameter("Edit3", this);
+  Label3 = HiddenLabel("Label3", "Уровень", this);
+  Edit4 = Parameter("Edit4", this);
+  Label4 = HiddenLabel("Label4", "ID pokazat", this);
+  Edit5 = Parameter("Edit5", this);
+  Edit6 = Parameter("Edit6", this);
+
+  auto* speciality = new QHBoxLayout;
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{sLabel1, sDBLookupComboBox1, sLabel2, sDBLookupComboBox2})
+    speciality->addWidget(widget);
+  speciality->addStretch();
+  auto* value = new QHBoxLayout;
+  value->addWidget(sLabel3);
+  value->addWidget(Edit1);
+  value->addStretch();
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(sBitBtn1);
+  buttons->addWidget(sBitBtn2);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(speciality);
+  layout->addLayout(value);
+  layout->addLayout(buttons);
+  setTabOrder(sDBLookupComboBox1, sDBLookupComboBox2);
+  setTabOrder(sDBLookupComboBox2, Edit1);
+  setTabOrder(Edit1, sBitBtn1);
+  setTabOrder(sBitBtn1, sBitBtn2);
+
+  const auto guarded = [this](void (TForm6::*handler)()) {
+    return [this, handler] { Guarded(context_.messages, [&] { (this->*handler)(); }); };
+  };
+  connect(sDBLookupComboBox1, &LookupCombo::clicked, this,
+          guarded(&TForm6::sDBLookupComboBox1Click));
+  connect(sDBLookupComboBox2, &LookupCombo::clicked, this,
+          guarded(&TForm6::sDBLookupComboBox2Click));
+  connect(sBitBtn1, &QPushButton::clicked, this, guarded(&TForm6::sBitBtn1Click));
+  connect(sBitBtn2, &QPushButton::clicked, this, guarded(&TForm6::sBitBtn2Click));
+
+  resize(702, 147);
+  CentreOnScreen(*this);
+}
+
+void TForm6::sDBLookupComboBox1Click() {
+  sDBLookupComboBox2->SetKeyValue(sDBLookupComboBox1->KeyValue());
+}
+
+void TForm6::sDBLookupComboBox2Click() {
+  sDBLookupComboBox1->SetKeyValue(sDBLookupComboBox2->KeyValue());
+}
+
+// Nothing to save ends the handler without a word.
+void TForm6::sBitBtn1Click() {
+  if (sDBLookupComboBox1->currentText().isEmpty() || Edit1->text().isEmpty()) return;
+  if (Edit6->text() == "0") WriteRow(std::nullopt);
+  if (Edit6->text() == "1") WriteRow("ID_Pokazat=" + Edit5->text().toStdString());
+}
+
+// An insert, or with `filter` an update of the row it finds; a row deleted meanwhile is reported
+// rather than written anew.
+void TForm6::WriteRow(const std::optional<std::string>& filter) {
+  Dataset& table = dm_.TOsnPokaz_VPO;
+  {
+    std::optional<TableWrite> write;
+    if (filter) {
+      write.emplace(table, *filter);
+      table.Edit();
+    } else {
+      write.emplace(table);
+      table.Insert();
+    }
+    SetRowFields();
+    table.Post();
+  }
+  table.Reopen();
+  sBitBtn2Click();
+}
+
+void TForm6::SetRowFields() {
+  Dataset& table = dm_.TOsnPokaz_VPO;
+  table.SetFieldText("FK_Org", Edit2->text().toStdString());
+  table.SetFieldText("FK_Spec", sDBLookupComboBox1->currentText().toStdString());
+  table.SetFieldInt("FK_Uroven", KeyAsInteger(Edit4->text().toStdString()));
+  table.SetFieldText("FK_Nomer_Pokazatel", Edit3->text().toStdString());
+  table.SetFieldText("Znachenie", Edit1->text().toStdString());
+}
+
+void TForm6::sBitBtn2Click() {
+  const std::string number = Edit3->text().toStdString();
+  for (int i = 0; i < kVoGridCount; ++i)
+    if (kVoGridQueries[i].Number() == number) dm_.VoGridQueries()[i]->Reopen();
+  for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) field->clear();
+  hide();
+}
+
+void TForm6::keyPressEvent(QKeyEvent* event) {
+  if (!CancelOnEscape(*event, *sBitBtn2)) QDialog::keyPressEvent(event);
 }

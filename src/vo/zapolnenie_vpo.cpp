@@ -1,8 +1,223 @@
-#include "zapolnenie_vpo.h"
+#include "vo/zapolnenie_vpo.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "data/tdm.h"
+#include "office/annexed_forms.h"
+#include "office/select_folder.h"
+#include "ui/data_edit.h"
+#include "ui/data_grid.h"
+#include "ui/form_context.h"
+#include "ui/lookup_combo.h"
+#include "ui/messages.h"
+#include "ui/organisation_profile.h"
+#include "ui/row_writes.h"
+#include "ui/value_validator.h"
+#include "ui/window_placement.h"
+#include "ui/workbook_pages.h"
+#include "ui/workbook_widgets.h"
+#include "ui/wrapping_tab_widget.h"
+#include "vo/dobred_vpo.h"
+#include "vo/vo_export.h"
+#include "vo/vo_grids.h"
+#include "vo/vo_tabs.h"
+#include "vo_report/vo_report.h"
+
+namespace {
+constexpr int kGridWidth = 721;
+constexpr int kServiceButtonWidth = 721;
+constexpr const char* kEmptyValue = "Введите значение";
+
+// The grids taller than the usual 89 pixels.
+int GridHeight(int grid) {
+  switch (grid) {
+    case 59:
+      return 103;
+    case 40:
+    case 60:
+      return 107;
+    case 61:
+      return 115;
+    default:
+      return 89;
+  }
+}
+
+std::vector<GridColumn> GridColumns() {
+  return {{"FK_Spec", QStringLiteral("Код специальности"), 110, false},
+          {"Name_specVPO", QStringLiteral("Название специальности"), 410, false},
+          {"Znachenie", QStringLiteral("Значение показателя (чел)"), 150, false}};
+}
+
+int GridIndex(const VoGrid& grid) { return static_cast<int>(&grid - kVoGrids); }
+}  // namespace
 
 TForm5::TForm5(TDM& dm, TForm6& form6, const OrganisationProfile& profile,
                const FormContext& context)
     : dm_(dm), form6_(form6), profile_(profile), context_(context) {
   setObjectName("Form5");
   setWindowTitle("Заполнение данных по форме IV.6а (Контрольные цифры приема) ВО");
+  singleValues_.resize(kVoSingleValueCount);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  sPageControl1 = new WrappingTabWidget(this);
+  sPageControl1->setObjectName("sPageControl1");
+  layout->addWidget(sPageControl1);
+  TabItemBuilders builders;
+  builders.grid = [this](QVBoxLayout& content, const TabItem& item) {
+    AddGrid(content, kVoGrids[item.number]);
+  };
+  builders.singleValue = [this](QVBoxLayout& content, int number) {
+    AddSingleValue(content, kVoSingleValues[number]);
+  };
+  builders.annexedForms = [this](QVBoxLayout& content) { AddAnnexedForms(content); };
+  builders.serviceFunctions = [this](QVBoxLayout& content) { AddServiceFunctions(content); };
+  BuildWorkbookTabs(*sPageControl1, kVoTabSheets, std::size(kVoTabSheets), kVoTabItems,
+                    static_cast<size_t>(kVoTabItemCount), builders);
+  sPageControl1->setCurrentIndex(0);
+
+  resize(823, 774);
+  CentreOnScreen(*this);
+}
+
+void TForm5::AddGrid(QVBoxLayout& layout, const VoGrid& grid) {
+  const VoGridQuery& query = kVoGridQueries[GridIndex(grid)];
+  QWidget* parent = layout.parentWidget();
+  layout.addWidget(WrappedLabel(kLevelLabels[query.level - 1], parent));
+
+  auto* view = new DataGrid(dm_.dataSource(std::string("D") + query.name), GridColumns(), parent);
+  view->setObjectName(Numbered("DBGridEh", grid.grid));
+  view->setFixedSize(kGridWidth, GridHeight(grid.grid));
+  layout.addWidget(view);
+
+  layout.addLayout(GridButtons(
+      context_.messages, grid.add, grid.edit, grid.remove, [this, &grid] { AddRecord(grid); },
+      [this, &grid] { EditRecord(grid); }, [this, &grid] { DeleteRecord(grid); }));
+}
+
+void TForm5::AddSingleValue(QVBoxLayout& layout, const VoSingleValue& value) {
+  QWidget* parent = layout.parentWidget();
+  auto* row = new QHBoxLayout;
+  row->addWidget(WrappedLabel(value.label, parent), 1);
+  auto* field = new DataEdit(dm_.DTPokaz_VPO, value.column, parent);
+  field->setObjectName(Numbered("sDBEdit", value.edit));
+  // sDBEdit4KeyPress: digits, the comma and backspace only.
+  if (value.digitsOnly) field->setValidator(new ValueCharsValidator(field));
+  singleValues_[&value - kVoSingleValues] = field;
+  row->addWidget(field);
+  row->addWidget(SpeedButton(context_.messages, value.save, value.saveCaption,
+                             [this, &value] { SaveSingleValue(value); }));
+  layout.addLayout(row);
+}
+
+void TForm5::AddAnnexedForms(QVBoxLayout& layout) {
+  std::vector<StackedButton> buttons;
+  for (const AnnexedForm& form : kAnnexedForms)
+    buttons.push_back({form.button, form.caption, [this, &form] { OpenAnnexed(form); }});
+  sGroupBox2 =
+      ButtonStack(context_.messages, "sGroupBox2", "Приложения", buttons, layout.parentWidget());
+  sGroupBox2->setStyleSheet(QStringLiteral(
+      "QGroupBox#sGroupBox2 { font-family: \"Times New Roman\"; font-weight: bold; font-size: "
+      "12pt; }"));
+  // The keyboard reaches form 5.1 before form 4.1а.
+  auto* form41a = sGroupBox2->findChild<QPushButton*>("sButton10");
+  auto* form51 = sGroupBox2->findChild<QPushButton*>("sButton13");
+  setTabOrder(sGroupBox2->findChild<QPushButton*>("sButton9"), form51);
+  setTabOrder(form51, form41a);
+  layout.addWidget(sGroupBox2);
+}
+
+void TForm5::AddServiceFunctions(QVBoxLayout& layout) {
+  const ServiceFunctions service = ServiceFunctionsGroup(
+      context_.messages, FileSystemRoot(), [this] { sSpeedButton139Click(); },
+      [this] { sButton1Click(); }, [this] { sSpeedButton140Click(); }, layout.parentWidget());
+  sGroupBox1 = service.group;
+  sEdit1 = service.folder;
+  sGroupBox1->setStyleSheet(
+      QStringLiteral("QGroupBox#sGroupBox1 { font-weight: bold; font-size: 10pt; } "
+                     "QGroupBox#sGroupBox1::title { color: red; }"));
+  for (const char* wide : {"sSpeedButton139", "sSpeedButton140"})
+    sGroupBox1->findChild<QPushButton*>(wide)->setFixedWidth(kServiceButtonWidth);
+  layout.addWidget(sGroupBox1);
+}
+
+void TForm5::OpenAnnexed(const AnnexedForm& form) {
+  OpenAnnexedForm(context_.messages, context_.desktop, context_.programFolder, profile_.ShortName(),
+                  form.voTemplate);
+}
+
+void TForm5::sSpeedButton139Click() {
+  RunVoReport(dm_, context_.messages, context_.desktop, context_.programFolder,
+              profile_.ShortName());
+}
+
+void TForm5::sButton1Click() {
+  if (const std::optional<std::string> folder = ChooseVoExportFolder(context_.folders))
+    sEdit1->setText(QString::fromStdString(*folder));
+}
+
+void TForm5::sSpeedButton140Click() {
+  RunVoExport(dm_, context_.messages, context_.programFolder, sEdit1->text().toStdString(),
+              profile_.Inn(), profile_.HeadName());
+}
+
+// QVSpec holds the level alone on its line 3.
+void TForm5::LoadSpecialities(int level) {
+  ReopenWithSqlLine(dm_.QVSpec, 3, std::to_string(level));
+}
+
+void TForm5::AddRecord(const VoGrid& grid) {
+  const VoGridQuery& query = kVoGridQueries[GridIndex(grid)];
+  form6_.Edit6->setText(QStringLiteral("0"));
+  LoadSpecialities(query.level);
+  form6_.Edit2->setText(QString::fromStdString(dm_.TOrg.FieldText(3)));
+  form6_.Edit3->setText(QString::fromStdString(query.Number()));
+  form6_.Edit4->setText(QString::number(query.level));
+  form6_.setWindowTitle(QStringLiteral("Добавить запись"));
+  ShowInFront(form6_);
+}
+
+void TForm5::EditRecord(const VoGrid& grid) {
+  const VoGridQuery& query = kVoGridQueries[GridIndex(grid)];
+  const Query& rows = *dm_.VoGridQueries()[GridIndex(grid)];
+  if (rows.FieldText(0).empty()) return;
+  form6_.Edit6->setText(QStringLiteral("1"));
+  form6_.Edit2->setText(QString::fromStdString(dm_.TOrg.FieldText(3)));
+  form6_.Edit3->setText(QString::fromStdString(query.Number()));
+  form6_.Edit4->setText(QString::number(query.level));
+  form6_.Edit5->setText(QString::fromStdString(rows.FieldText(0)));
+  form6_.Edit1->setText(QString::fromStdString(rows.FieldText(7)));
+  LoadSpecialities(query.level);
+  form6_.sDBLookupComboBox1->SetKeyValue(rows.FieldText(2));
+  form6_.sDBLookupComboBox1Click();
+  form6_.setWindowTitle(QStringLiteral("Редактировать запись"));
+  ShowInFront(form6_);
+}
+
+void TForm5::DeleteRecord(const VoGrid& grid) {
+  DeleteGridRow(context_.messages, dm_.TOsnPokaz_VPO, "ID_Pokazat",
+                *dm_.VoGridQueries()[GridIndex(grid)]);
+}
+
+// Posting writes the whole row: what was typed into the other single values since the last
+// save goes with it.
+void TForm5::SaveSingleValue(const VoSingleValue& value) {
+  const QString text = singleValues_[&value - kVoSingleValues]->text();
+  if (text.isEmpty()) {
+    context_.messages.Information(kEmptyValue);
+    return;
+  }
+  Dataset& table = dm_.TPokaz_VPO;
+  TableWrite write(table);
+  table.Edit();
+  table.SetFieldText(value.column, text.toStdString());
+  table.Post();
 }

@@ -1,21 +1,56 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
+class DataEdit;
+class QGroupBox;
+class QLineEdit;
+class QTabWidget;
+class QVBoxLayout;
 class TDM;
 class TForm6;
 class OrganisationProfile;
+struct AnnexedForm;
 struct FormContext;
+struct VoGrid;
+struct VoSingleValue;
 
-// The ВО workbook.
+// The ВО workbook: four grids per indicator given by speciality and level, the single values,
+// the annexed forms and the service functions, on 19 tabs. Every member of a handler family
+// below is one function bound to each member's buttons with that member's constants.
 class TForm5 : public QWidget {
   Q_OBJECT
  public:
   TForm5(TDM& dm, TForm6& form6, const OrganisationProfile& profile, const FormContext& context);
 
+  QTabWidget* sPageControl1 = nullptr;
+  QGroupBox* sGroupBox2 = nullptr;  // "Приложения"
+  QGroupBox* sGroupBox1 = nullptr;  // "Сервисные функции"
+  QLineEdit* sEdit1 = nullptr;      // the export folder
+
+  // "Добавить запись", "Редактировать запись", "Удалить запись" of a grid.
+  void AddRecord(const VoGrid& grid);
+  void EditRecord(const VoGrid& grid);
+  void DeleteRecord(const VoGrid& grid);
+  // The save button of a single value.
+  void SaveSingleValue(const VoSingleValue& value);
+  // The buttons of "Приложения" and "Сервисные функции".
+  void OpenAnnexed(const AnnexedForm& form);
+  void sSpeedButton139Click();  // the Word report
+  void sButton1Click();         // the export folder
+  void sSpeedButton140Click();  // the export
+
  private:
+  void AddGrid(QVBoxLayout& layout, const VoGrid& grid);
+  void AddSingleValue(QVBoxLayout& layout, const VoSingleValue& value);
+  void AddAnnexedForms(QVBoxLayout& layout);
+  void AddServiceFunctions(QVBoxLayout& layout);
+  void LoadSpecialities(int level);
+
   TDM& dm_;
   TForm6& form6_;
   const OrganisationProfile& profile_;
   const FormContext& context_;
+  std::vector<DataEdit*> singleValues_;  // as kVoSingleValues
 };

@@ -61,17 +61,6 @@ class SpoExportTest : public testing::Test {
     return ExportFileName(out.Path().string(), "spo_", kInn, headName);
   }
 
-  // The texts of `columns` in `row`, "" for a missing cell.
-  static std::vector<std::string> RowTexts(const XlsxReadBack& saved, int row,
-                                           const std::vector<std::string>& columns) {
-    std::vector<std::string> texts;
-    for (const std::string& column : columns) {
-      const XlsxReadBack::Cell* cell = saved.Find(column + std::to_string(row));
-      texts.push_back(cell ? cell->text : "");
-    }
-    return texts;
-  }
-
   TestProgramFolder program;
   SheetTestFolder out;
   TDM DM;
@@ -94,8 +83,8 @@ TEST_F(SpoExportTest, WritesBothBlocksWithOneEmptyRowBetween) {
 
   const std::string organisation[] = {"ГБПОУ «Колледж № 1»", "г. Москва, ул. Ленина, 1", kHead,
                                       kInn};
-  std::vector<std::vector<std::string>> indicatorRows = {RowTexts(saved, 1, kIndicatorColumns),
-                                                         RowTexts(saved, 2, kIndicatorColumns)};
+  std::vector<std::vector<std::string>> indicatorRows = {saved.RowTexts(1, kIndicatorColumns),
+                                                         saved.RowTexts(2, kIndicatorColumns)};
   std::sort(indicatorRows.begin(), indicatorRows.end(),
             [](const auto& a, const auto& b) { return a[4] < b[4]; });
   for (const auto& [row, number, value] : {std::tuple{0, "1", "4.5"}, std::tuple{1, "2.1", "12"}}) {
@@ -111,8 +100,8 @@ TEST_F(SpoExportTest, WritesBothBlocksWithOneEmptyRowBetween) {
     EXPECT_EQ(indicatorRows[row], expected);
   }
 
-  std::vector<std::vector<std::string>> singleRows = {RowTexts(saved, 4, kSingleValueColumns),
-                                                      RowTexts(saved, 5, kSingleValueColumns)};
+  std::vector<std::vector<std::string>> singleRows = {saved.RowTexts(4, kSingleValueColumns),
+                                                      saved.RowTexts(5, kSingleValueColumns)};
   std::sort(singleRows.begin(), singleRows.end());
   EXPECT_EQ(singleRows,
             (std::vector<std::vector<std::string>>{{kInn, "10.1", "7"}, {kInn, "11.2", "0.25"}}));

@@ -101,3 +101,13 @@ const XlsxReadBack::Cell* XlsxReadBack::Find(const std::string& reference) const
   const auto found = cells_.find(reference);
   return found == cells_.end() ? nullptr : &found->second;
 }
+
+std::vector<std::string> XlsxReadBack::RowTexts(int row,
+                                                const std::vector<std::string>& columns) const {
+  std::vector<std::string> texts;
+  for (const std::string& column : columns) {
+    const Cell* cell = Find(column + std::to_string(row));
+    texts.push_back(cell ? cell->text : "");
+  }
+  return texts;
+}

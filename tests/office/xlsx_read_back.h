@@ -22,6 +22,8 @@ class XlsxReadBack {
   // Cells of the first sheet by reference ("A1"); rows by number.
   const std::map<std::string, Cell>& Cells() const { return cells_; }
   const Cell* Find(const std::string& reference) const;
+  // The texts of `columns` ("A", "B" …) in `row`, "" for a missing cell.
+  std::vector<std::string> RowTexts(int row, const std::vector<std::string>& columns) const;
   std::vector<int> RowNumbers() const { return rows_; }
   std::string Dimension() const { return dimension_; }
   pugi::xml_node CellXfs() const { return styles_.child("styleSheet").child("cellXfs"); }

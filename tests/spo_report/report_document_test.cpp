@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "report_checks.h"
 #include "report_fixture.h"
 
 namespace {
@@ -10,29 +11,16 @@ const std::string kCompletionMessage = "Отчет сформирован!!!\rО
 TEST_F(ReportTest, TitleBlockNamesTheFormAndTheOrganisationInTimesNewRoman14) {
   const DocxDocument document = Report();
   EXPECT_EQ(document.headerText, std::string("КЦП-СПО(ВО) 2019/2020 - ") + kShortName);
-  struct Line {
-    std::string text;
-    bool bold, centred;
-  };
-  const Line lines[] = {
+  const std::vector<TitleLine> lines = {
       {"Форма IV.6а", true, false},
       {"ПЕРЕЧЕНЬ", true, true},
       {"показателей деятельности образовательной организации, реализующей", false, true},
       {"образовательные программы среднего профессионального образования", false, true},
       {kOrganisationName, false, true},
   };
-  const std::vector<DocxParagraph> title = NonEmpty(document.beforeTable);
-  ASSERT_EQ(title.size(), 5u);
-  for (size_t i = 0; i < title.size(); ++i) {
-    SCOPED_TRACE(lines[i].text);
-    EXPECT_EQ(title[i].text, lines[i].text);
-    EXPECT_EQ(title[i].bold, lines[i].bold);
-    EXPECT_EQ(title[i].alignment == "center", lines[i].centred);
-    EXPECT_EQ(title[i].font, "Times New Roman");
-    EXPECT_EQ(title[i].halfPoints, 28);
-  }
+  ASSERT_NO_FATAL_FAILURE(ExpectTitleBlock(document, lines));
   // "IV" in Latin letters, the final "а" Cyrillic.
-  EXPECT_EQ(title[0].text, "Форма \x49\x56.6\xD0\xB0");
+  EXPECT_EQ(NonEmpty(document.beforeTable)[0].text, "Форма \x49\x56.6\xD0\xB0");
 }
 
 TEST_F(ReportTest, SignatureBlockFollowsTheTableWithItsBlanksAndUnderscores) {

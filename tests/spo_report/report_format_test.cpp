@@ -1,17 +1,5 @@
+#include "report_checks.h"
 #include "report_fixture.h"
-
-namespace {
-struct CellFormat {
-  const char* what;
-  int tableRow;
-  int cellIndex;  // position among the row's cells after its merges, from 0
-  int span;
-  bool bold, italic;
-  const char* alignment;  // w:jc
-};
-
-bool IsLeft(const std::string& jc) { return jc.empty() || jc == "left" || jc == "start"; }
-}  // namespace
 
 // One record in QR1_1, so that table row 5 is a record row and fixed row r > 4 stands at r + 1.
 TEST_F(ReportTest, EachRowKindHasItsFormatsInTimesNewRoman10) {
@@ -20,7 +8,7 @@ TEST_F(ReportTest, EachRowKindHasItsFormatsInTimesNewRoman10) {
   const DocxDocument document = Report({"45,6", "52,1", "1200"});
   ASSERT_EQ(document.rows.size(), 90u);
 
-  const CellFormat formats[] = {
+  const std::vector<CellFormat> formats = {
       {"header row", 1, 0, 1, true, false, "center"},
       {"header row", 1, 3, 1, true, false, "center"},
       {"group heading", 2, 0, 4, true, false, "center"},
@@ -38,22 +26,7 @@ TEST_F(ReportTest, EachRowKindHasItsFormatsInTimesNewRoman10) {
       {"italic value row label", 87, 1, 1, false, true, "left"},
       {"italic value row value", 87, 3, 1, false, false, "left"},
   };
-  for (const CellFormat& f : formats) {
-    SCOPED_TRACE(f.what);
-    const std::vector<DocxCell>& row = document.rows[f.tableRow - 1];
-    ASSERT_LT(f.cellIndex, static_cast<int>(row.size()));
-    const DocxCell& cell = row[f.cellIndex];
-    ASSERT_FALSE(cell.content.text.empty());
-    EXPECT_EQ(cell.span, f.span);
-    EXPECT_EQ(cell.content.bold, f.bold);
-    EXPECT_EQ(cell.content.italic, f.italic);
-    if (std::string(f.alignment) == "left")
-      EXPECT_TRUE(IsLeft(cell.content.alignment)) << cell.content.alignment;
-    else
-      EXPECT_EQ(cell.content.alignment, f.alignment);
-    EXPECT_EQ(cell.content.font, "Times New Roman");
-    EXPECT_EQ(cell.content.halfPoints, 20);
-  }
+  ExpectCellFormats(document, formats);
   EXPECT_EQ(document.rows[1].size(), 1u);
   EXPECT_EQ(document.rows[2].size(), 2u);
   EXPECT_EQ(document.gridTwips, (std::vector<int>{600, 7200, 900, 1300}));

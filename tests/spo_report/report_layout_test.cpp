@@ -1,26 +1,8 @@
 #include <map>
 
+#include "report_checks.h"
 #include "report_fixture.h"
 #include "spo_report/spo_row_map.h"
-
-namespace {
-// Column-2 text of a fixed row as the table shows it (the merged heading of row 2 in column 1).
-std::string FixedRowText(const std::vector<DocxCell>& row) {
-  return row.size() == 1 ? row[0].content.text : row[1].content.text;
-}
-
-std::string ExpectedText(const ReportRow& row) {
-  return row.kind == RowKind::GroupHeading ? row.cells[0] : row.cells[1];
-}
-
-// Table row of fixed row `fixed` when the loop blocks below the given sub-headings hold records.
-int TableRowOf(int fixed, const std::map<int, int>& recordsBelowSubHeading) {
-  int position = fixed;
-  for (const auto& [subHeading, records] : recordsBelowSubHeading)
-    if (subHeading < fixed) position += records;
-  return position;
-}
-}  // namespace
 
 TEST_F(ReportTest, WithoutRecordsTheTableHoldsTheFixedRowsOneBelowTheOther) {
   const DocxDocument document = Report();

@@ -1,0 +1,155 @@
+#include "ui/workbook_widgets.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/handler_guard.h"
+#include "ui/lookup_combo.h"
+
+namespace {
+constexpr int kSpeedButtonWidth = 233;
+constexpr int kSpeedButtonHeight = 22;
+constexpr int kDropDownRows = 10;
+}  // namespace
+
+QString Numbered(const char* kind, int number) {
+  return QString::fromUtf8(kind) + QString::number(number);
+}
+
+QLabel* WrappedLabel(const char* text, QWidget* parent) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  label->setWordWrap(true);
+  return label;
+}
+
+QFont TimesBold() {
+  QFont font(QStringLiteral("Times New Roman"));
+  font.setBold(true);
+  return font;
+}
+
+QPushButton* HandlerButton(Messages& messages, const QString& name, const QString& caption,
+                           std::function<void()> handler) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(name);
+  QObject::connect(button, &QPushButton::clicked, button,
+                   [&messages, handler = std::move(handler)] { Guarded(messages, handler); });
+  return button;
+}
+
+QPushButton* SpeedButton(Messages& messages, int number, const char* caption,
+                         std::function<void()> handler) {
+  QPushButton* button = HandlerButton(messages, Numbered("sSpeedButton", number),
+                                      QString::fromUtf8(caption), std::move(handler));
+  button->setFixedSize(kSpeedButtonWidth, kSpeedButtonHeight);
+  QFont font = button->font();
+  font.setBold(true);
+  button->setFont(font);
+  button->setStyleSheet(QStringLiteral("color: blue;"));
+  return button;
+}
+
+QHBoxLayout* GridButtons(Messages& messages, int add, int edit, int remove,
+                         std::function<void()> onAdd, std::function<void()> onEdit,
+                         std::function<void()> onRemove) {
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(SpeedButton(messages, add, "Добавить запись", std::move(onAdd)));
+  buttons->addWidget(SpeedButton(messages, edit, "Редактировать запись", std::move(onEdit)));
+  buttons->addWidget(SpeedButton(messages, remove, "Удалить запись", std::move(onRemove)));
+  buttons->addStretch();
+  return buttons;
+}
+
+QGroupBox* ButtonStack(Messages& messages, const char* name, const char* title,
+                       const std::vector<StackedButton>& buttons, QWidget* parent) {
+  auto* group = new QGroupBox(QString::fromUtf8(title), parent);
+  group->setObjectName(name);
+  auto* layout = new QVBoxLayout(group);
+  // Stacked 32 pixels apart.
+  constexpr int kPitch = 32, kHeight = 25;
+  layout->setSpacing(kPitch - kHeight);
+  for (const StackedButton& stacked : buttons) {
+    QPushButton* button =
+        HandlerButton(messages, stacked.name, QString::fromUtf8(stacked.caption), stacked.handler);
+    button->setFixedHeight(kHeight);
+    layout->addWidget(button);
+  }
+  return group;
+}
+
+ServiceFunctions ServiceFunctionsGroup(Messages& messages, const std::string& startFolder,
+                                       std::function<void()> report,
+                                       std::function<void()> chooseFolder,
+                                       std::function<void()> exportFile, QWidget* parent) {
+  auto* group = new QGroupBox(QStringLiteral("Сервисные функции"), parent);
+  group->setObjectName("sGroupBox1");
+  auto* layout = new QVBoxLayout(group);
+  layout->addWidget(
+      HandlerButton(messages, "sSpeedButton139",
+                    QStringLiteral("Сформировать отчет в формате Word"), std::move(report)),
+      0, Qt::AlignLeft);
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(QStringLiteral("Укажите папку для выгрузки:")));
+  auto* folder = new QLineEdit(QString::fromStdString(startFolder));
+  folder->setObjectName("sEdit1");
+  row->addWidget(folder, 1);
+  row->addWidget(
+      HandlerButton(messages, "sButton1", QStringLiteral("Открыть"), std::move(chooseFolder)));
+  layout->addLayout(row);
+  layout->addWidget(
+      HandlerButton(messages, "sSpeedButton140", QStringLiteral("Выгрузить файл для МО ВК"),
+                    std::move(exportFile)),
+      0, Qt::AlignLeft);
+  return {group, folder};
+}
+
+void ShowInFront(QWidget& window) {
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+QPushButton* DialogButton(const char* name, const char* caption, QWidget* parent) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+  button->setObjectName(name);
+  button->setFont(TimesBold());
+  button->setStyleSheet(QStringLiteral("color: blue;"));
+  return button;
+}
+
+QLineEdit* HiddenField(const char* name, QWidget* parent) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(name);
+  field->hide();
+  return field;
+}
+
+QLabel* HiddenLabel(const char* name, const char* caption, QWidget* parent) {
+  auto* label = new QLabel(QString::fromUtf8(caption), parent);
+  label->setObjectName(name);
+  label->hide();
+  return label;
+}
+
+LookupCombo* DialogLookup(DataSource& list, const char* name, const char* keyField,
+                          const char* listField, int width, QWidget* parent) {
+  auto* lookup = new LookupCombo(list, keyField, listField, parent);
+  lookup->setObjectName(name);
+  lookup->setMaxVisibleItems(kDropDownRows);
+  // The substitute font may need more room than the designed width for a whole code.
+  lookup->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  lookup->setFixedWidth(std::max(width, lookup->sizeHint().width()));
+  return lookup;
+}
+
+bool CancelOnEscape(const QKeyEvent& event, QPushButton& cancel) {
+  if (event.key() != Qt::Key_Escape || event.modifiers() != Qt::NoModifier) return false;
+  cancel.click();
+  return true;
+}

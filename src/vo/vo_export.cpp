@@ -1,0 +1,48 @@
+#include "vo/vo_export.h"
+
+#include <algorithm>
+
+#include "data/tdm.h"
+#include "office/export_frame.h"
+
+namespace {
+constexpr const char* kPrefix = "vo_";
+
+// QVigruzkaVPO: columns 1 to 8 are its fields 0 to 7; only the value (column 8) is not text.
+const std::vector<ExportColumn> kIndicatorColumns = {
+    {0, true}, {1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, false},
+};
+// The single values are the 26 fields of the row after its key and FK_Org.
+constexpr int kFirstSingleValueField = 2;
+constexpr int kSingleValueCount = 26;
+
+// A column of PokazVPO ("10_1") names its indicator ("10.1").
+std::string IndicatorNumber(std::string column) {
+  std::replace(column.begin(), column.end(), '_', '.');
+  return column;
+}
+
+// One row per single value of the current row: the INN as the profile shows it, the indicator
+// number, the value.
+std::vector<ExportRow> SingleValueRows(const Dataset& row, const std::string& inn) {
+  std::vector<ExportRow> rows;
+  for (int field = kFirstSingleValueField; field < kFirstSingleValueField + kSingleValueCount;
+       ++field) {
+    rows.push_back({{inn, true},
+                    {IndicatorNumber(row.FieldNames().at(field)), true},
+                    {row.FieldText(field), false}});
+  }
+  return rows;
+}
+}  // namespace
+
+void RunVoExport(TDM& dm, Messages& messages, const std::string& programFolder,
+                 const std::string& folder, const std::string& inn, const std::string& headName) {
+  RunExport(messages, programFolder, folder, kPrefix, inn, headName,
+            QueryBlock(dm.QVigruzkaVPO, kIndicatorColumns),
+            {dm.TPokaz_VPO, [&inn](Dataset& row) { return SingleValueRows(row, inn); }});
+}
+
+std::optional<std::string> ChooseVoExportFolder(FolderChooser& chooser) {
+  return ChooseExportFolder(chooser);
+}
