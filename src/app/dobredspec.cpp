@@ -18,6 +18,7 @@
 #include "ui/form_context.h"
 #include "ui/handler_guard.h"
 #include "ui/window_placement.h"
+#include "ui/workbook_widgets.h"
 #include "vo/zapolnenie_vpo.h"
 
 namespace {
@@ -63,13 +64,6 @@ QPushButton* Button(QWidget* parent, const char* name, const char* text, const c
   button->setFont(PixelFont(family, kFormFontPixels, true));
   button->setFixedSize(kButtonWidth, kButtonHeight);
   return button;
-}
-
-// A workbook already open behind the profile comes to the front, as a shown form does.
-void ShowInFront(QWidget& window) {
-  window.show();
-  window.raise();
-  window.activateWindow();
 }
 
 QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {

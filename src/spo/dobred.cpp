@@ -10,8 +10,8 @@
 #include "data/tdm.h"
 #include "spo/spo_grids.h"
 #include "ui/form_context.h"
-#include "ui/handler_guard.h"
 #include "ui/lookup_combo.h"
+#include "ui/messages.h"
 #include "ui/row_writes.h"
 #include "ui/value_validator.h"
 #include "ui/window_placement.h"
@@ -47,9 +47,7 @@ TForm3::TForm3(TDM& dm, const FormContext& context) : dm_(dm), context_(context)
   Edit1->setObjectName("Edit1");
   Edit1->setValidator(new ValueCharsValidator(Edit1));
   sBitBtn1 = DialogButton("sBitBtn1", "Сохранить", this);
-  sBitBtn1->setDefault(true);
   sBitBtn2 = DialogButton("sBitBtn2", "Отменить", this);
-  sBitBtn2->setAutoDefault(false);
 
   sLabel5 = HiddenLabel("sLabel5", "доб/ред", this);
   Edit2 = HiddenField("Edit2", this);
@@ -76,20 +74,10 @@ TForm3::TForm3(TDM& dm, const FormContext& context) : dm_(dm), context_(context)
   layout->addLayout(fields);
   layout->addStretch();
   layout->addLayout(buttons);
-  setTabOrder(sDBLookupComboBox1, sDBLookupComboBox2);
-  setTabOrder(sDBLookupComboBox2, Edit1);
-  setTabOrder(Edit1, sBitBtn1);
-  setTabOrder(sBitBtn1, sBitBtn2);
-
-  const auto guarded = [this](void (TForm3::*handler)()) {
-    return [this, handler] { Guarded(context_.messages, [&] { (this->*handler)(); }); };
-  };
-  connect(sDBLookupComboBox1, &LookupCombo::clicked, this,
-          guarded(&TForm3::sDBLookupComboBox1Click));
-  connect(sDBLookupComboBox2, &LookupCombo::clicked, this,
-          guarded(&TForm3::sDBLookupComboBox2Click));
-  connect(sBitBtn1, &QPushButton::clicked, this, guarded(&TForm3::sBitBtn1Click));
-  connect(sBitBtn2, &QPushButton::clicked, this, guarded(&TForm3::sBitBtn2Click));
+  WireValueDialog(
+      *this, context_.messages, {sDBLookupComboBox1, sDBLookupComboBox2, Edit1, sBitBtn1, sBitBtn2},
+      [this] { sDBLookupComboBox1Click(); }, [this] { sDBLookupComboBox2Click(); },
+      [this] { sBitBtn1Click(); }, [this] { sBitBtn2Click(); });
 
   resize(700, 144);
   CentreOnScreen(*this);

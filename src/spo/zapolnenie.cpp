@@ -1,10 +1,7 @@
 #include "zapolnenie.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <optional>
@@ -92,39 +89,27 @@ void TForm2::AddGrid(QVBoxLayout& layout, const TabItem& item) {
   const SpoGrid& grid = kSpoGrids[item.number - 1];
   const SpoGridQuery& query = grid.Query();
   const char* label = item.text ? item.text : kProgrammeTypeLabels[query.type - 1];
-  layout.addWidget(WrappedLabel(label, layout.parentWidget()));
-
-  auto* view = new DataGrid(dm_.dataSource(std::string("D") + query.name), GridColumns(grid.unit),
-                            layout.parentWidget());
-  view->setObjectName(Numbered("DBGridEh", grid.grid));
-  view->setFixedSize(kGridWidth, kGridHeight);
-  grids_[grid.selector - 1] = view;
-  layout.addWidget(view);
-
-  layout.addLayout(GridButtons(
-      context_.messages, grid.add, grid.edit, grid.remove, [this, &grid] { AddRecord(grid); },
-      [this, &grid] { EditRecord(grid); }, [this, &grid] { DeleteRecord(grid); }));
+  grids_[grid.selector - 1] = AddGridBlock(
+      layout, context_.messages, dm_.dataSource(std::string("D") + query.name),
+      GridColumns(grid.unit),
+      {label, grid.grid, QSize(kGridWidth, kGridHeight), grid.add, grid.edit, grid.remove},
+      [this, &grid] { AddRecord(grid); }, [this, &grid] { EditRecord(grid); },
+      [this, &grid] { DeleteRecord(grid); });
 }
 
 void TForm2::AddSingleValue(QVBoxLayout& layout, const SpoSingleValue& value) {
-  QWidget* parent = layout.parentWidget();
-  auto* row = new QHBoxLayout;
-  row->addWidget(WrappedLabel(value.label, parent), 1);
-  auto* field = new DataEdit(dm_.dataSource(std::string("D") + value.query), "Znachenie", parent);
+  auto* field = new DataEdit(dm_.dataSource(std::string("D") + value.query), "Znachenie",
+                             layout.parentWidget());
   field->setObjectName(Numbered("sDBEdit", value.edit));
   singleValues_[&value - kSpoSingleValues] = field;
-  row->addWidget(field);
-  row->addWidget(SpeedButton(context_.messages, value.save, "Сохранить показатель",
-                             [this, &value] { SaveSingleValue(value); }));
-  layout.addLayout(row);
+  AddSingleValueRow(layout, context_.messages, value.label, field, value.save,
+                    "Сохранить показатель", [this, &value] { SaveSingleValue(value); });
 }
 
 void TForm2::AddAnnexedForms(QVBoxLayout& layout) {
-  std::vector<StackedButton> buttons;
-  for (const AnnexedForm& form : kAnnexedForms)
-    buttons.push_back({form.button, form.caption, [this, &form] { OpenAnnexed(form); }});
-  sGroupBox2 =
-      ButtonStack(context_.messages, "sGroupBox2", "Приложения", buttons, layout.parentWidget());
+  sGroupBox2 = AnnexedFormsGroup(
+      context_.messages, [this](const AnnexedForm& form) { OpenAnnexed(form); },
+      layout.parentWidget());
   layout.addWidget(sGroupBox2);
 }
 

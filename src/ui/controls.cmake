@@ -9,5 +9,5 @@ add_library(kv_controls STATIC
   workbook_widgets.cpp
   workbook_pages.cpp
   row_writes.cpp)
-target_link_libraries(kv_controls PUBLIC kv_data kv_messages Qt6::Widgets)
+target_link_libraries(kv_controls PUBLIC kv_data kv_messages kv_word Qt6::Widgets)
 kvotar_warnings(kv_controls)

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "office/annexed_forms.h"
+#include "ui/data_grid.h"
 #include "ui/handler_guard.h"
 #include "ui/lookup_combo.h"
 
@@ -16,6 +18,29 @@ namespace {
 constexpr int kSpeedButtonWidth = 233;
 constexpr int kSpeedButtonHeight = 22;
 constexpr int kDropDownRows = 10;
+
+// A button whose click runs `handler` inside the handler guard.
+QPushButton* HandlerButton(Messages& messages, const QString& name, const QString& caption,
+                           std::function<void()> handler) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(name);
+  QObject::connect(button, &QPushButton::clicked, button,
+                   [&messages, handler = std::move(handler)] { Guarded(messages, handler); });
+  return button;
+}
+
+// The bold blue 233 × 22 sSpeedButtonN under the grids and beside the single values.
+QPushButton* SpeedButton(Messages& messages, int number, const char* caption,
+                         std::function<void()> handler) {
+  QPushButton* button = HandlerButton(messages, Numbered("sSpeedButton", number),
+                                      QString::fromUtf8(caption), std::move(handler));
+  button->setFixedSize(kSpeedButtonWidth, kSpeedButtonHeight);
+  QFont font = button->font();
+  font.setBold(true);
+  button->setFont(font);
+  button->setStyleSheet(QStringLiteral("color: blue;"));
+  return button;
+}
 }  // namespace
 
 QString Numbered(const char* kind, int number) {
@@ -28,55 +53,53 @@ QLabel* WrappedLabel(const char* text, QWidget* parent) {
   return label;
 }
 
+QFont SansSerif8() { return QFont(QStringLiteral("MS Sans Serif"), 8); }
+
 QFont TimesBold() {
   QFont font(QStringLiteral("Times New Roman"));
   font.setBold(true);
   return font;
 }
 
-QPushButton* HandlerButton(Messages& messages, const QString& name, const QString& caption,
-                           std::function<void()> handler) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(name);
-  QObject::connect(button, &QPushButton::clicked, button,
-                   [&messages, handler = std::move(handler)] { Guarded(messages, handler); });
-  return button;
-}
-
-QPushButton* SpeedButton(Messages& messages, int number, const char* caption,
-                         std::function<void()> handler) {
-  QPushButton* button = HandlerButton(messages, Numbered("sSpeedButton", number),
-                                      QString::fromUtf8(caption), std::move(handler));
-  button->setFixedSize(kSpeedButtonWidth, kSpeedButtonHeight);
-  QFont font = button->font();
-  font.setBold(true);
-  button->setFont(font);
-  button->setStyleSheet(QStringLiteral("color: blue;"));
-  return button;
-}
-
-QHBoxLayout* GridButtons(Messages& messages, int add, int edit, int remove,
-                         std::function<void()> onAdd, std::function<void()> onEdit,
-                         std::function<void()> onRemove) {
+DataGrid* AddGridBlock(QVBoxLayout& layout, Messages& messages, DataSource& rows,
+                       std::vector<GridColumn> columns, const GridBlock& block,
+                       std::function<void()> onAdd, std::function<void()> onEdit,
+                       std::function<void()> onRemove) {
+  QWidget* parent = layout.parentWidget();
+  layout.addWidget(WrappedLabel(block.label, parent));
+  auto* grid = new DataGrid(rows, std::move(columns), parent);
+  grid->setObjectName(Numbered("DBGridEh", block.grid));
+  grid->setFixedSize(block.size);
+  layout.addWidget(grid);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(SpeedButton(messages, add, "Добавить запись", std::move(onAdd)));
-  buttons->addWidget(SpeedButton(messages, edit, "Редактировать запись", std::move(onEdit)));
-  buttons->addWidget(SpeedButton(messages, remove, "Удалить запись", std::move(onRemove)));
+  buttons->addWidget(SpeedButton(messages, block.add, "Добавить запись", std::move(onAdd)));
+  buttons->addWidget(SpeedButton(messages, block.edit, "Редактировать запись", std::move(onEdit)));
+  buttons->addWidget(SpeedButton(messages, block.remove, "Удалить запись", std::move(onRemove)));
   buttons->addStretch();
-  return buttons;
+  layout.addLayout(buttons);
+  return grid;
 }
 
-QGroupBox* ButtonStack(Messages& messages, const char* name, const char* title,
-                       const std::vector<StackedButton>& buttons, QWidget* parent) {
-  auto* group = new QGroupBox(QString::fromUtf8(title), parent);
-  group->setObjectName(name);
+void AddSingleValueRow(QVBoxLayout& layout, Messages& messages, const char* label, QWidget* field,
+                       int save, const char* saveCaption, std::function<void()> onSave) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(WrappedLabel(label, layout.parentWidget()), 1);
+  row->addWidget(field);
+  row->addWidget(SpeedButton(messages, save, saveCaption, std::move(onSave)));
+  layout.addLayout(row);
+}
+
+QGroupBox* AnnexedFormsGroup(Messages& messages, std::function<void(const AnnexedForm&)> open,
+                             QWidget* parent) {
+  auto* group = new QGroupBox(QStringLiteral("Приложения"), parent);
+  group->setObjectName("sGroupBox2");
   auto* layout = new QVBoxLayout(group);
   // Stacked 32 pixels apart.
   constexpr int kPitch = 32, kHeight = 25;
   layout->setSpacing(kPitch - kHeight);
-  for (const StackedButton& stacked : buttons) {
-    QPushButton* button =
-        HandlerButton(messages, stacked.name, QString::fromUtf8(stacked.caption), stacked.handler);
+  for (const AnnexedForm& form : kAnnexedForms) {
+    QPushButton* button = HandlerButton(messages, form.button, QString::fromUtf8(form.caption),
+                                        [open, &form] { open(form); });
     button->setFixedHeight(kHeight);
     layout->addWidget(button);
   }
@@ -146,6 +169,24 @@ LookupCombo* DialogLookup(DataSource& list, const char* name, const char* keyFie
   lookup->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   lookup->setFixedWidth(std::max(width, lookup->sizeHint().width()));
   return lookup;
+}
+
+void WireValueDialog(QWidget& dialog, Messages& messages, const ValueDialogControls& controls,
+                     std::function<void()> codeChosen, std::function<void()> nameChosen,
+                     std::function<void()> save, std::function<void()> cancel) {
+  controls.save->setDefault(true);
+  controls.cancel->setAutoDefault(false);
+  QWidget::setTabOrder(controls.code, controls.name);
+  QWidget::setTabOrder(controls.name, controls.value);
+  QWidget::setTabOrder(controls.value, controls.save);
+  QWidget::setTabOrder(controls.save, controls.cancel);
+  const auto guarded = [&messages](std::function<void()> handler) {
+    return [&messages, handler = std::move(handler)] { Guarded(messages, handler); };
+  };
+  QObject::connect(controls.code, &LookupCombo::clicked, &dialog, guarded(std::move(codeChosen)));
+  QObject::connect(controls.name, &LookupCombo::clicked, &dialog, guarded(std::move(nameChosen)));
+  QObject::connect(controls.save, &QPushButton::clicked, &dialog, guarded(std::move(save)));
+  QObject::connect(controls.cancel, &QPushButton::clicked, &dialog, guarded(std::move(cancel)));
 }
 
 bool CancelOnEscape(const QKeyEvent& event, QPushButton& cancel) {

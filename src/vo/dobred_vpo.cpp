@@ -10,7 +10,6 @@
 
 #include "data/tdm.h"
 #include "ui/form_context.h"
-#include "ui/handler_guard.h"
 #include "ui/lookup_combo.h"
 #include "ui/row_writes.h"
 #include "ui/value_validator.h"
@@ -44,6 +43,7 @@ TForm6::TForm6(TDM& dm, const FormContext& context) : dm_(dm), context_(context)
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setModal(false);
+  setFont(SansSerif8());
 
   sLabel1 = BoldLabel("sLabel1", "Код специальности", this);
   sDBLookupComboBox1 =
@@ -57,9 +57,7 @@ TForm6::TForm6(TDM& dm, const FormContext& context) : dm_(dm), context_(context)
   Edit1->setFixedWidth(kValueWidth);
   Edit1->setValidator(new ValueCharsValidator(Edit1));
   sBitBtn1 = DialogButton("sBitBtn1", "Сохранить", this);
-  sBitBtn1->setDefault(true);
   sBitBtn2 = DialogButton("sBitBtn2", "Отменить", this);
-  sBitBtn2->setAutoDefault(false);
   for (QPushButton* button : {sBitBtn1, sBitBtn2}) button->setFixedWidth(kButtonWidth);
 
   Label1 = HiddenLabel("Label1", "ИНН", this);
@@ -89,20 +87,10 @@ TForm6::TForm6(TDM& dm, const FormContext& context) : dm_(dm), context_(context)
   layout->addLayout(speciality);
   layout->addLayout(value);
   layout->addLayout(buttons);
-  setTabOrder(sDBLookupComboBox1, sDBLookupComboBox2);
-  setTabOrder(sDBLookupComboBox2, Edit1);
-  setTabOrder(Edit1, sBitBtn1);
-  setTabOrder(sBitBtn1, sBitBtn2);
-
-  const auto guarded = [this](void (TForm6::*handler)()) {
-    return [this, handler] { Guarded(context_.messages, [&] { (this->*handler)(); }); };
-  };
-  connect(sDBLookupComboBox1, &LookupCombo::clicked, this,
-          guarded(&TForm6::sDBLookupComboBox1Click));
-  connect(sDBLookupComboBox2, &LookupCombo::clicked, this,
-          guarded(&TForm6::sDBLookupComboBox2Click));
-  connect(sBitBtn1, &QPushButton::clicked, this, guarded(&TForm6::sBitBtn1Click));
-  connect(sBitBtn2, &QPushButton::clicked, this, guarded(&TForm6::sBitBtn2Click));
+  WireValueDialog(
+      *this, context_.messages, {sDBLookupComboBox1, sDBLookupComboBox2, Edit1, sBitBtn1, sBitBtn2},
+      [this] { sDBLookupComboBox1Click(); }, [this] { sDBLookupComboBox2Click(); },
+      [this] { sBitBtn1Click(); }, [this] { sBitBtn2Click(); });
 
   resize(702, 147);
   CentreOnScreen(*this);

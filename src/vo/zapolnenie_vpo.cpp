@@ -1,12 +1,12 @@
 #include "vo/zapolnenie_vpo.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 #include "data/tdm.h"
@@ -64,6 +64,7 @@ TForm5::TForm5(TDM& dm, TForm6& form6, const OrganisationProfile& profile,
     : dm_(dm), form6_(form6), profile_(profile), context_(context) {
   setObjectName("Form5");
   setWindowTitle("Заполнение данных по форме IV.6а (Контрольные цифры приема) ВО");
+  setFont(SansSerif8());
   singleValues_.resize(kVoSingleValueCount);
 
   auto* layout = new QVBoxLayout(this);
@@ -90,40 +91,53 @@ TForm5::TForm5(TDM& dm, TForm6& form6, const OrganisationProfile& profile,
 
 void TForm5::AddGrid(QVBoxLayout& layout, const VoGrid& grid) {
   const VoGridQuery& query = kVoGridQueries[GridIndex(grid)];
-  QWidget* parent = layout.parentWidget();
-  layout.addWidget(WrappedLabel(kLevelLabels[query.level - 1], parent));
-
-  auto* view = new DataGrid(dm_.dataSource(std::string("D") + query.name), GridColumns(), parent);
-  view->setObjectName(Numbered("DBGridEh", grid.grid));
-  view->setFixedSize(kGridWidth, GridHeight(grid.grid));
-  layout.addWidget(view);
-
-  layout.addLayout(GridButtons(
-      context_.messages, grid.add, grid.edit, grid.remove, [this, &grid] { AddRecord(grid); },
-      [this, &grid] { EditRecord(grid); }, [this, &grid] { DeleteRecord(grid); }));
+  AddGridBlock(
+      layout, context_.messages, dm_.dataSource(std::string("D") + query.name), GridColumns(),
+      {kLevelLabels[query.level - 1], grid.grid, QSize(kGridWidth, GridHeight(grid.grid)), grid.add,
+       grid.edit, grid.remove},
+      [this, &grid] { AddRecord(grid); }, [this, &grid] { EditRecord(grid); },
+      [this, &grid] { DeleteRecord(grid); });
 }
 
 void TForm5::AddSingleValue(QVBoxLayout& layout, const VoSingleValue& value) {
-  QWidget* parent = layout.parentWidget();
-  auto* row = new QHBoxLayout;
-  row->addWidget(WrappedLabel(value.label, parent), 1);
-  auto* field = new DataEdit(dm_.DTPokaz_VPO, value.column, parent);
+  auto* field = new DataEdit(dm_.DTPokaz_VPO, value.column, layout.parentWidget());
   field->setObjectName(Numbered("sDBEdit", value.edit));
-  // sDBEdit4KeyPress: digits, the comma and backspace only.
-  if (value.digitsOnly) field->setValidator(new ValueCharsValidator(field));
+  // sDBEdit4KeyPress: digits, the comma and backspace only; the validator also filters what a
+  // mouse pastes or drops.
+  if (value.digitsOnly) {
+    field->setValidator(new ValueCharsValidator(field));
+    field->installEventFilter(this);
+    digitsOnly_.push_back(field);
+  }
   singleValues_[&value - kVoSingleValues] = field;
-  row->addWidget(field);
-  row->addWidget(SpeedButton(context_.messages, value.save, value.saveCaption,
-                             [this, &value] { SaveSingleValue(value); }));
-  layout.addLayout(row);
+  AddSingleValueRow(layout, context_.messages, value.label, field, value.save, value.saveCaption,
+                    [this, &value] { SaveSingleValue(value); });
+}
+
+bool TForm5::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress &&
+      std::find(digitsOnly_.begin(), digitsOnly_.end(), watched) != digitsOnly_.end())
+    return !sDBEdit4KeyPress(static_cast<const QKeyEvent&>(*event));
+  return QWidget::eventFilter(watched, event);
+}
+
+// A key that types a character passes only with a digit, the comma or backspace. Control keys
+// such as Ctrl+V or Escape type a character too and are dropped; keys that type none (Delete,
+// the arrows) and the focus keys pass.
+bool TForm5::sDBEdit4KeyPress(const QKeyEvent& key) {
+  const QString text = key.text();
+  if (text.isEmpty() || key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Tab ||
+      key.key() == Qt::Key_Backtab)
+    return true;
+  if (key.modifiers() & Qt::ControlModifier) return false;
+  const QChar c = text[0];
+  return text.size() == 1 && ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == ',');
 }
 
 void TForm5::AddAnnexedForms(QVBoxLayout& layout) {
-  std::vector<StackedButton> buttons;
-  for (const AnnexedForm& form : kAnnexedForms)
-    buttons.push_back({form.button, form.caption, [this, &form] { OpenAnnexed(form); }});
-  sGroupBox2 =
-      ButtonStack(context_.messages, "sGroupBox2", "Приложения", buttons, layout.parentWidget());
+  sGroupBox2 = AnnexedFormsGroup(
+      context_.messages, [this](const AnnexedForm& form) { OpenAnnexed(form); },
+      layout.parentWidget());
   sGroupBox2->setStyleSheet(QStringLiteral(
       "QGroupBox#sGroupBox2 { font-family: \"Times New Roman\"; font-weight: bold; font-size: "
       "12pt; }"));

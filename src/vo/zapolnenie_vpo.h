@@ -5,6 +5,7 @@
 
 class DataEdit;
 class QGroupBox;
+class QKeyEvent;
 class QLineEdit;
 class QTabWidget;
 class QVBoxLayout;
@@ -41,7 +42,13 @@ class TForm5 : public QWidget {
   void sButton1Click();         // the export folder
   void sSpeedButton140Click();  // the export
 
+ protected:
+  // Runs sDBEdit4KeyPress for the five fields it serves.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // The key filter of sDBEdit4 … sDBEdit8: true when the key passes.
+  static bool sDBEdit4KeyPress(const QKeyEvent& key);
   void AddGrid(QVBoxLayout& layout, const VoGrid& grid);
   void AddSingleValue(QVBoxLayout& layout, const VoSingleValue& value);
   void AddAnnexedForms(QVBoxLayout& layout);
@@ -53,4 +60,5 @@ class TForm5 : public QWidget {
   const OrganisationProfile& profile_;
   const FormContext& context_;
   std::vector<DataEdit*> singleValues_;  // as kVoSingleValues
+  std::vector<QObject*> digitsOnly_;     // the fields sDBEdit4KeyPress serves
 };

@@ -55,6 +55,8 @@ class VoLayoutTest : public QObject {
     QCOMPARE(w.form5.windowTitle(),
              QString("Заполнение данных по форме IV.6а (Контрольные цифры приема) ВО"));
     QCOMPARE(w.form5.size(), QSize(823, 774));
+    QCOMPARE(w.form5.font().family(), QString("MS Sans Serif"));
+    QCOMPARE(w.form5.font().pointSize(), 8);
     const QStringList sheets = {"sTabSheet1",  "sTabSheet2",  "sTabSheet3",  "sTabSheet13",
                                 "sTabSheet4",  "sTabSheet14", "sTabSheet15", "sTabSheet16",
                                 "sTabSheet5",  "sTabSheet6",  "sTabSheet7",  "sTabSheet17",
@@ -254,6 +256,8 @@ class VoLayoutTest : public QObject {
   void dialogWindow() {
     VoWorkbook w;
     QCOMPARE(w.form6.size(), QSize(702, 147));
+    QCOMPARE(w.form6.font().family(), QString("MS Sans Serif"));
+    QCOMPARE(w.form6.font().pointSize(), 8);
     QVERIFY(!w.form6.isModal());
     QVERIFY(w.form6.sDBLookupComboBox1->width() >= 73);
     QVERIFY(w.form6.sDBLookupComboBox2->width() >= 329);

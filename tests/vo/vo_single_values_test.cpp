@@ -1,4 +1,6 @@
 // The 26 single values: their save buttons, the key filter of five of them, the seed row.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -83,6 +85,20 @@ class VoSingleValuesTest : public QObject {
     QVERIFY(w.messages.shown.empty());
     QCOMPARE(QString::fromStdString(w.dm.TPokaz_VPO.FieldTextByName(w.SingleValue(edit).Field())),
              stored);
+  }
+
+  // Ctrl+V types a control character: the five filtered fields drop it, the others paste;
+  // backspace passes everywhere.
+  void pasteKeyOnlyInTheUnfilteredFields() {
+    VoWorkbook w;
+    QGuiApplication::clipboard()->setText("12");
+    const std::pair<int, const char*> cases[] = {{4, "0"}, {8, "0"}, {1, "012"}};
+    for (const auto& [edit, shown] : cases) {
+      QTest::keyClick(&w.SingleValue(edit), Qt::Key_V, Qt::ControlModifier);
+      QCOMPARE(w.SingleValue(edit).text(), QString(shown));
+    }
+    QTest::keyClick(&w.SingleValue(4), Qt::Key_Backspace);
+    QVERIFY(w.SingleValue(4).text().isEmpty());
   }
 
   // A re-open (as the report and the export do) drops what was typed and not saved.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 
 #include "data/tdm.h"
@@ -38,4 +39,29 @@ TEST(VoRowMap, LoopBlocksAndValueRowsCoverTheirSourcesOnceInOrder) {
   for (int field = 2; field <= 27; ++field) expectedFields.push_back(field);
   EXPECT_EQ(loops, grids);
   EXPECT_EQ(fields, expectedFields);
+}
+
+// Texts that look like slips but are printed as they stand: a double blank, a closing blank,
+// a quote opened and never closed, and a unit without its point.
+TEST(VoRowMap, KeepsItsOddTextsAsWritten) {
+  const RowMap& rows = VoRowMap();
+  struct Odd {
+    int row, column;
+    const char* part;
+    bool atEnd;
+  };
+  for (const Odd& odd : {Odd{21, 2, "организации  очной", false},
+                         Odd{103, 2,
+                             "\"Российский индекс научного цитирования\", в общей численности "
+                             "научно-педагогических работников ",
+                             true},
+                         Odd{105, 2, "ученых \"Российский индекс научного цитирования", true},
+                         Odd{79, 3, "тыс. руб", true}, Odd{83, 3, "тыс. руб", true}}) {
+    const std::string& text = rows.at(odd.row - 1).cells[odd.column - 1];
+    const size_t at = text.find(odd.part);
+    ASSERT_NE(at, std::string::npos) << odd.row;
+    if (odd.atEnd) {
+      EXPECT_EQ(at + std::strlen(odd.part), text.size()) << odd.row;
+    }
+  }
 }
