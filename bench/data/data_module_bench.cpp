@@ -1,11 +1,12 @@
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "data/statement.h"
 #include "data/tdm.h"
+#include "support/data_module_seed.h"
 #include "support/test_program_folder.h"
 
 namespace {
@@ -13,16 +14,12 @@ constexpr int kRowsPerTable = 10000;
 
 // Runs `sql` once per value row; values bound in order.
 void InsertRows(sqlite3* db, const char* sql, const std::vector<std::vector<std::string>>& rows) {
-  sqlite3_stmt* statement = nullptr;
-  sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  Statement insert(db, sql);
   for (const auto& row : rows) {
-    for (size_t i = 0; i < row.size(); ++i) {
-      sqlite3_bind_text(statement, static_cast<int>(i) + 1, row[i].c_str(), -1, SQLITE_TRANSIENT);
-    }
-    sqlite3_step(statement);
-    sqlite3_reset(statement);
+    for (size_t i = 0; i < row.size(); ++i) insert.BindText(static_cast<int>(i) + 1, row[i]);
+    insert.Step();
+    insert.Reset();
   }
-  sqlite3_finalize(statement);
 }
 
 std::vector<std::string> Keys(Dataset& dataset, int keyField, int kindField,
@@ -99,9 +96,7 @@ void BM_StartUpOpensConnectionTablesAndQueries(benchmark::State& state) {
   const std::string path = Filled().DatabasePath();
   for (auto _ : state) {
     TDM dm;
-    dm.Connect(path, DatabasePasswordSetting());
-    dm.OpenTables();
-    dm.OpenQueries();
+    StartDataModule(dm, path);
     benchmark::DoNotOptimize(dm.TPokaz_Org.RecordCount());
   }
 }
@@ -119,9 +114,7 @@ BENCHMARK(BM_ConnectOnly)->Unit(benchmark::kMillisecond);
 
 void BM_ReopenOneGridQuery(benchmark::State& state) {
   TDM dm;
-  dm.Connect(Filled().DatabasePath(), DatabasePasswordSetting());
-  dm.OpenTables();
-  dm.OpenQueries();
+  StartDataModule(dm, Filled().DatabasePath());
   for (auto _ : state) {
     dm.QR3_1_1.Reopen();
     benchmark::DoNotOptimize(dm.QR3_1_1.RecordCount());

@@ -13,5 +13,6 @@ kvotar_warnings(sheet_benchmark)
 
 # Whole-process timing: export_bench N OUT. Not installed.
 add_executable(export_bench export_bench.cpp)
-target_link_libraries(export_bench PRIVATE kv_spo_export kv_export_bench_data)
+target_link_libraries(export_bench PRIVATE kv_spo_export kv_export_bench_data
+  kv_timed_run)
 kvotar_warnings(export_bench)

@@ -4,17 +4,13 @@
 
 #include "data/connection.h"
 #include "data/tdm.h"
+#include "vo/vo_grids.h"
 
 namespace {
 constexpr int kInnField = 3;  // Organisation.INN
 const char kSeedValue[] = "0";
 const char kSeedYear[] = "2018";
 const char* const kSpoSingleValueNumbers[] = {"10.1", "10.2", "11.2"};
-// The 26 value columns of PokazVPO, in column order.
-const char* const kVoSingleValueColumns[] = {"1_1",  "1_2",  "1_3",  "1_4",  "2_3",  "6_1",  "6_2",
-                                             "6_3",  "7_1",  "7_2",  "7_3",  "7_4",  "8_1",  "8_2",
-                                             "9_3",  "10_1", "10_2", "10_3", "11_1", "11_2", "11_3",
-                                             "12_1", "12_2", "12_3", "13_1", "13_2"};
 
 void PostOrganisation(TDM& dm, const OrganisationTexts& texts) {
   const std::pair<const char*, const std::string*> columns[] = {{"Name_org", &texts.name},
@@ -52,7 +48,9 @@ void SeedVoSingleValues(TDM& dm, const std::string& inn) {
   if (dm.TPokaz_VPO.RecordCount() == 0) {
     dm.TPokaz_VPO.Insert();
     dm.TPokaz_VPO.SetFieldText("FK_Org", inn);
-    for (const char* column : kVoSingleValueColumns) dm.TPokaz_VPO.SetFieldText(column, kSeedValue);
+    for (const VoSingleValue& value : kVoSingleValues) {
+      dm.TPokaz_VPO.SetFieldText(value.column, kSeedValue);
+    }
     dm.TPokaz_VPO.Post();
   }
   dm.TPokaz_VPO.Reopen();

@@ -51,14 +51,7 @@ void Connection::Close() {
   db_ = nullptr;
 }
 
-void Connection::Execute(const std::string& sql) {
-  char* message = nullptr;
-  if (sqlite3_exec(Handle(), sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-    const std::string text = message ? message : sqlite3_errmsg(db_);
-    sqlite3_free(message);
-    throw DbError(text);
-  }
-}
+void Connection::Execute(const std::string& sql) { ExecuteSql(Handle(), sql); }
 
 sqlite3* Connection::Handle() const {
   if (!db_) throw DbError("The database is not connected");

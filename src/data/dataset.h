@@ -106,7 +106,7 @@ class TableDataset : public Dataset {
 };
 
 // A named query kept line by line in the Access dialect, as declared; it runs the SQLite
-// translation of the joined lines.
+// translation of the joined lines, made when the lines change rather than at every open.
 class Query : public Dataset {
  public:
   Query(Connection& connection, std::string name, std::vector<std::string> sqlLines);
@@ -120,7 +120,10 @@ class Query : public Dataset {
   std::string TableName() const override { return {}; }
 
  private:
+  void Translate();
+
   std::vector<std::string> lines_;
+  std::string sql_;
 };
 
 // Access double-quoted string literals become single-quoted; nothing else changes.

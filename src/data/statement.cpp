@@ -4,6 +4,15 @@
 
 void ThrowEngineError(sqlite3* db) { throw DbError(db ? sqlite3_errmsg(db) : "out of memory"); }
 
+void ExecuteSql(sqlite3* db, const std::string& sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+    const std::string text = message ? message : sqlite3_errmsg(db);
+    sqlite3_free(message);
+    throw DbError(text);
+  }
+}
+
 Statement::Statement(sqlite3* db, const std::string& sql) : db_(db) {
   if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement_, nullptr) !=
       SQLITE_OK) {

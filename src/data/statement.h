@@ -7,6 +7,9 @@
 // Throws DbError with the engine's last message for `db`.
 [[noreturn]] void ThrowEngineError(sqlite3* db);
 
+// Runs statements that take no values (schema, pragmas). Throws DbError.
+void ExecuteSql(sqlite3* db, const std::string& sql);
+
 // One prepared statement; values are bound, never spliced into the text.
 class Statement {
  public:

@@ -89,8 +89,9 @@ void RunExport(Messages& messages, const std::string& programFolder, const std::
   WriteRows(sheet, first.rows(first.source));
   ++sheet.SheetRow;
   WriteRows(sheet, second.rows(second.source));
-  sheet.SaveAndClose(ExportFileName(folder, prefix, inn, headName));
-  messages.Information(std::string(kSaved) + "\r" + ExportFileName(folder, prefix, inn, headName));
+  const std::string fileName = ExportFileName(folder, prefix, inn, headName);
+  sheet.SaveAndClose(fileName);
+  messages.Information(std::string(kSaved) + "\r" + fileName);
 }
 
 std::optional<std::string> ChooseExportFolder(FolderChooser& chooser) {

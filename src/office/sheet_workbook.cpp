@@ -18,10 +18,8 @@ constexpr const char* kTextFormat = "@";
 constexpr const char* kRowsMarker = "kvotar-rows";
 
 std::string PartData(const std::vector<PackagePart>& parts, const std::string& name) {
-  for (const PackagePart& part : parts) {
-    if (part.name == name) return part.data;
-  }
-  return {};
+  const PackagePart* part = FindPart(parts, name);
+  return part ? part->data : std::string();
 }
 }  // namespace
 

@@ -1,10 +1,10 @@
 #include "office/word_package.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "office/office_error.h"
 #include "office/word_xml.h"
+#include "office/xlsx_xml.h"
 
 namespace {
 constexpr char kContentTypesPart[] = "[Content_Types].xml";
@@ -36,16 +36,8 @@ OfficeError NotWordDocument(const std::string& path) {
                      " не является документом Word в формате Office Open XML (.docx)");
 }
 
-const PackagePart* FindPart(const std::vector<PackagePart>& parts, const std::string& name) {
-  const auto found = std::find_if(parts.begin(), parts.end(),
-                                  [&](const PackagePart& part) { return part.name == name; });
-  return found == parts.end() ? nullptr : &*found;
-}
-
 void Parse(pugi::xml_document& document, const PackagePart& part, const std::string& path) {
-  if (!document.load_buffer(part.data.data(), part.data.size(), kWordParseOptions)) {
-    throw OfficeError("Файл " + Quoted(path) + " повреждён: часть " + part.name + " не читается");
-  }
+  LoadPart(document, part.data, part.name, path, kWordParseOptions);
 }
 
 pugi::xml_node RelationshipOfType(const pugi::xml_document& relationships, const char* type) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <utility>
 
 #include "office/office_error.h"
 
@@ -107,6 +108,16 @@ void WriteFile(const fs::path& file, const std::string& bytes, const std::string
     throw OfficeError(SaveFailure(path, std::strerror(written ? errno : savedErrno)));
 }
 }  // namespace
+
+const PackagePart* FindPart(const std::vector<PackagePart>& parts, const std::string& name) {
+  const auto found = std::find_if(parts.begin(), parts.end(),
+                                  [&](const PackagePart& part) { return part.name == name; });
+  return found == parts.end() ? nullptr : &*found;
+}
+
+PackagePart* FindPart(std::vector<PackagePart>& parts, const std::string& name) {
+  return const_cast<PackagePart*>(FindPart(std::as_const(parts), name));
+}
 
 std::vector<PackagePart> ReadPackage(const std::string& path) {
   std::error_code ignored;

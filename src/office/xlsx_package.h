@@ -9,6 +9,10 @@ struct PackagePart {
   std::string data;
 };
 
+// The part named `name` ("word/document.xml"), nullptr when the package has none.
+const PackagePart* FindPart(const std::vector<PackagePart>& parts, const std::string& name);
+PackagePart* FindPart(std::vector<PackagePart>& parts, const std::string& name);
+
 // Reads every part of the package at `path`; throws OfficeError naming the file.
 std::vector<PackagePart> ReadPackage(const std::string& path);
 

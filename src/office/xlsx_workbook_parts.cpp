@@ -24,9 +24,7 @@ bool EndsWith(const std::string& text, const char* tail) {
 
 PackagePart& PartNamed(std::vector<PackagePart>& parts, const std::string& name,
                        const std::string& path) {
-  for (PackagePart& part : parts) {
-    if (part.name == name) return part;
-  }
+  if (PackagePart* part = FindPart(parts, name)) return *part;
   throw OfficeError("Файл «" + path + "» повреждён: нет части " + name);
 }
 
@@ -36,13 +34,11 @@ class PackageReader {
       : parts_(parts), path_(path) {}
 
   pugi::xml_document Load(const std::string& name) const {
-    for (const PackagePart& part : parts_) {
-      if (part.name != name) continue;
-      pugi::xml_document document;
-      LoadPart(document, part.data, name, path_);
-      return document;
-    }
-    throw NotWorkbook();
+    const PackagePart* part = FindPart(parts_, name);
+    if (!part) throw NotWorkbook();
+    pugi::xml_document document;
+    LoadPart(document, part->data, name, path_);
+    return document;
   }
 
   // Target of the first relationship of `source` whose type ends in `type`; "" when none.

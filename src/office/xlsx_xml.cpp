@@ -19,9 +19,8 @@ XmlAroundMarker SerialisedAround(const pugi::xml_document& document, const char*
 }
 
 void LoadPart(pugi::xml_document& document, const std::string& xml, const std::string& part,
-              const std::string& path) {
-  if (!document.load_buffer(xml.data(), xml.size(),
-                            pugi::parse_default | pugi::parse_declaration)) {
+              const std::string& path, unsigned options) {
+  if (!document.load_buffer(xml.data(), xml.size(), options)) {
     throw OfficeError("Файл «" + path + "» повреждён: часть " + part + " не читается");
   }
 }

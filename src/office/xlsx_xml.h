@@ -14,4 +14,5 @@ std::string Serialised(const pugi::xml_document& document);
 
 // Parses a part; throws OfficeError naming `path` and the part when it is not XML.
 void LoadPart(pugi::xml_document& document, const std::string& xml, const std::string& part,
-              const std::string& path);
+              const std::string& path,
+              unsigned options = pugi::parse_default | pugi::parse_declaration);

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,42 +12,20 @@
 #include "ui/lookup_combo.h"
 #include "ui/messages.h"
 #include "ui/row_writes.h"
-#include "ui/value_validator.h"
 #include "ui/window_placement.h"
-#include "ui/workbook_widgets.h"
 
 namespace {
-constexpr int kCodeWidth = 73;
-constexpr int kNameWidth = 329;
 constexpr const char* kIncomplete = "Введите все данные!!!";
 constexpr const char* kSportsOnly =
     "Выберите профессию и специальность физкультурно-спортивной направленности";
 
 }  // namespace
 
-TForm3::TForm3(TDM& dm, const FormContext& context) : dm_(dm), context_(context) {
-  setObjectName("Form3");
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setModal(false);
-
-  sLabel1 = new QLabel(QStringLiteral("Код специальности"), this);
-  sLabel1->setObjectName("sLabel1");
-  sLabel1->setFont(TimesBold());
-  sDBLookupComboBox1 = DialogLookup(dm_.DQ_Spec_sluj, "sDBLookupComboBox1", "ID_Progr_Podg",
-                                    "Kod_Progr", kCodeWidth, this);
-  sLabel2 = new QLabel(QStringLiteral("Специальность"), this);
-  sLabel2->setObjectName("sLabel2");
-  sDBLookupComboBox2 = DialogLookup(dm_.DQ_Spec_sluj, "sDBLookupComboBox2", "ID_Progr_Podg",
-                                    "Name_Progr", kNameWidth, this);
-  sLabel3 = new QLabel(QStringLiteral("Введите значение"), this);
-  sLabel3->setObjectName("sLabel3");
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName("Edit1");
-  Edit1->setValidator(new ValueCharsValidator(Edit1));
-  sBitBtn1 = DialogButton("sBitBtn1", "Сохранить", this);
-  sBitBtn2 = DialogButton("sBitBtn2", "Отменить", this);
-
+TForm3::TForm3(TDM& dm, const FormContext& context)
+    : ValueDialog(context.messages,
+                  {"Form3", dm.DQ_Spec_sluj, "ID_Progr_Podg", "Kod_Progr", "Name_Progr", {}}),
+      dm_(dm),
+      context_(context) {
   sLabel5 = HiddenLabel("sLabel5", "доб/ред", this);
   Edit2 = HiddenField("Edit2", this);
   Label1 = HiddenLabel("Label1", "Тип программы (служ/спец))", this);
@@ -74,21 +51,9 @@ TForm3::TForm3(TDM& dm, const FormContext& context) : dm_(dm), context_(context)
   layout->addLayout(fields);
   layout->addStretch();
   layout->addLayout(buttons);
-  WireValueDialog(
-      *this, context_.messages, {sDBLookupComboBox1, sDBLookupComboBox2, Edit1, sBitBtn1, sBitBtn2},
-      [this] { sDBLookupComboBox1Click(); }, [this] { sDBLookupComboBox2Click(); },
-      [this] { sBitBtn1Click(); }, [this] { sBitBtn2Click(); });
 
   resize(700, 144);
   CentreOnScreen(*this);
-}
-
-void TForm3::sDBLookupComboBox1Click() {
-  sDBLookupComboBox2->SetKeyValue(sDBLookupComboBox1->KeyValue());
-}
-
-void TForm3::sDBLookupComboBox2Click() {
-  sDBLookupComboBox1->SetKeyValue(sDBLookupComboBox2->KeyValue());
 }
 
 void TForm3::sBitBtn1Click() {
@@ -141,8 +106,4 @@ void TForm3::sBitBtn2Click() {
   Edit2->clear();
   Edit4->clear();
   hide();
-}
-
-void TForm3::keyPressEvent(QKeyEvent* event) {
-  if (!CancelOnEscape(*event, *sBitBtn2)) QDialog::keyPressEvent(event);
 }

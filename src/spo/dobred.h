@@ -1,30 +1,18 @@
 #pragma once
 
-#include <QDialog>
 #include <string>
 
-class LookupCombo;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "ui/value_dialog.h"
+
 class TDM;
 struct FormContext;
 
-// The СПО value dialog: inserts or updates one Pokazateli_Org row for the grid that opened it.
-// The workbook fills the hidden parameter fields before it shows the dialog.
-class TForm3 : public QDialog {
+// The СПО value dialog: inserts or updates one Pokazateli_Org row, for the programme chosen, for
+// the grid that opened it.
+class TForm3 : public ValueDialog {
   Q_OBJECT
  public:
   TForm3(TDM& dm, const FormContext& context);
-
-  QLabel* sLabel1;
-  LookupCombo* sDBLookupComboBox1;  // the programme by code: the chosen programme
-  QLabel* sLabel2;
-  LookupCombo* sDBLookupComboBox2;  // the programme by name
-  QLabel* sLabel3;
-  QLineEdit* Edit1;       // the value
-  QPushButton* sBitBtn1;  // "Сохранить"
-  QPushButton* sBitBtn2;  // "Отменить"
 
   QLineEdit* Edit2;  // mode: "0" insert, "1" update
   QLineEdit* Edit3;  // programme type, written into FK_Tip_Spec
@@ -39,13 +27,8 @@ class TForm3 : public QDialog {
   void SetEditedRowKey(const std::string& key) { editedRowKey_ = key; }
   const std::string& EditedRowKey() const { return editedRowKey_; }
 
-  void sDBLookupComboBox1Click();
-  void sDBLookupComboBox2Click();
-  void sBitBtn1Click();  // save
-  void sBitBtn2Click();  // cancel
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  void sBitBtn1Click() override;
+  void sBitBtn2Click() override;
 
  private:
   void InsertRow();

@@ -25,7 +25,6 @@
 #include "ui/window_placement.h"
 #include "ui/workbook_pages.h"
 #include "ui/workbook_widgets.h"
-#include "ui/wrapping_tab_widget.h"
 
 namespace {
 constexpr int kGridWidth = 721;
@@ -61,12 +60,6 @@ TForm2::TForm2(TDM& dm, TForm3& form3, const OrganisationProfile& profile,
   grids_.resize(kSpoGridCount);
   singleValues_.resize(std::size(kSpoSingleValues));
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  sPageControl1 = new WrappingTabWidget(this);
-  sPageControl1->setObjectName("sPageControl1");
-  layout->addWidget(sPageControl1);
-
   TabItemBuilders builders;
   builders.grid = [this](QVBoxLayout& content, const TabItem& item) { AddGrid(content, item); };
   builders.singleValue = [this](QVBoxLayout& content, int number) {
@@ -74,12 +67,11 @@ TForm2::TForm2(TDM& dm, TForm3& form3, const OrganisationProfile& profile,
   };
   builders.annexedForms = [this](QVBoxLayout& content) { AddAnnexedForms(content); };
   builders.serviceFunctions = [this](QVBoxLayout& content) { AddServiceFunctions(content); };
-  BuildWorkbookTabs(*sPageControl1, kTabSheets, std::size(kTabSheets), kTabItems,
-                    static_cast<size_t>(kTabItemCount), builders);
+  sPageControl1 = AddWorkbookPages(*this, kTabSheets, std::size(kTabSheets), kTabItems,
+                                   static_cast<size_t>(kTabItemCount), builders);
   sDBEdit1 = singleValues_[0];
   sDBEdit2 = singleValues_[1];
   sDBEdit3 = singleValues_[2];
-  sPageControl1->setCurrentIndex(0);
 
   resize(813, 776);
   CentreOnScreen(*this);

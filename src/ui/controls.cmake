@@ -8,6 +8,7 @@ add_library(kv_controls STATIC
   wrapping_tab_widget.cpp
   workbook_widgets.cpp
   workbook_pages.cpp
+  value_dialog.cpp
   row_writes.cpp)
 target_link_libraries(kv_controls PUBLIC kv_data kv_messages kv_word Qt6::Widgets)
 kvotar_warnings(kv_controls)

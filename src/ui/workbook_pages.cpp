@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/workbook_widgets.h"
+#include "ui/wrapping_tab_widget.h"
 
 namespace {
 constexpr int kLargeTitlePoints = 12;
@@ -64,9 +65,15 @@ void AddItem(QVBoxLayout& content, const TabItem& item, const TabItemBuilders& b
 }
 }  // namespace
 
-void BuildWorkbookTabs(QTabWidget& tabs, const TabSheet* sheets, std::size_t sheetCount,
-                       const TabItem* items, std::size_t itemCount,
-                       const TabItemBuilders& builders) {
+QTabWidget* AddWorkbookPages(QWidget& form, const TabSheet* sheets, std::size_t sheetCount,
+                             const TabItem* items, std::size_t itemCount,
+                             const TabItemBuilders& builders) {
+  auto* layout = new QVBoxLayout(&form);
+  layout->setContentsMargins(0, 0, 0, 0);
+  QTabWidget& tabs = *new WrappingTabWidget(&form);
+  tabs.setObjectName("sPageControl1");
+  layout->addWidget(&tabs);
+
   std::vector<QVBoxLayout*> contents;
   std::vector<bool> docked(sheetCount, false);
   for (std::size_t i = 0; i < sheetCount; ++i) contents.push_back(AddTab(tabs, sheets[i]));
@@ -80,4 +87,6 @@ void BuildWorkbookTabs(QTabWidget& tabs, const TabSheet* sheets, std::size_t she
   }
   for (std::size_t tab = 0; tab < sheetCount; ++tab)
     if (!docked[tab]) contents[tab]->addStretch();
+  tabs.setCurrentIndex(0);
+  return &tabs;
 }

@@ -5,6 +5,7 @@
 
 class QTabWidget;
 class QVBoxLayout;
+class QWidget;
 
 // What lies on a workbook's tabs, top to bottom.
 enum class TabItemKind {
@@ -37,10 +38,11 @@ struct TabItemBuilders {
   std::function<void(QVBoxLayout&content)> annexedForms, serviceFunctions;
 };
 
-// Adds one tab per sheet in screen order, each holding a scroll box sScrollBoxK (K counting the
-// tabs from 1) that fills it, and lays the items onto them top to bottom: labels are made here,
-// the other kinds by `builders`. The service group docks at the bottom of its tab; the other
-// tabs keep their content on top.
-void BuildWorkbookTabs(QTabWidget& tabs, const TabSheet* sheets, std::size_t sheetCount,
-                       const TabItem* items, std::size_t itemCount,
-                       const TabItemBuilders& builders);
+// Fills `form` with its page control sPageControl1, its tabs wrapped onto rows, and adds one tab
+// per sheet in screen order, each holding a scroll box sScrollBoxK (K counting the tabs from 1)
+// that fills it; lays the items onto them top to bottom: labels are made here, the other kinds by
+// `builders`. The service group docks at the bottom of its tab; the other tabs keep their content
+// on top. The first tab is shown.
+QTabWidget* AddWorkbookPages(QWidget& form, const TabSheet* sheets, std::size_t sheetCount,
+                             const TabItem* items, std::size_t itemCount,
+                             const TabItemBuilders& builders);

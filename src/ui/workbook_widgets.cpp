@@ -2,22 +2,18 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "office/annexed_forms.h"
 #include "ui/data_grid.h"
 #include "ui/handler_guard.h"
-#include "ui/lookup_combo.h"
 
 namespace {
 constexpr int kSpeedButtonWidth = 233;
 constexpr int kSpeedButtonHeight = 22;
-constexpr int kDropDownRows = 10;
 
 // A button whose click runs `handler` inside the handler guard.
 QPushButton* HandlerButton(Messages& messages, const QString& name, const QString& caption,
@@ -136,61 +132,4 @@ void ShowInFront(QWidget& window) {
   window.show();
   window.raise();
   window.activateWindow();
-}
-
-QPushButton* DialogButton(const char* name, const char* caption, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(name);
-  button->setFont(TimesBold());
-  button->setStyleSheet(QStringLiteral("color: blue;"));
-  return button;
-}
-
-QLineEdit* HiddenField(const char* name, QWidget* parent) {
-  auto* field = new QLineEdit(parent);
-  field->setObjectName(name);
-  field->hide();
-  return field;
-}
-
-QLabel* HiddenLabel(const char* name, const char* caption, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(caption), parent);
-  label->setObjectName(name);
-  label->hide();
-  return label;
-}
-
-LookupCombo* DialogLookup(DataSource& list, const char* name, const char* keyField,
-                          const char* listField, int width, QWidget* parent) {
-  auto* lookup = new LookupCombo(list, keyField, listField, parent);
-  lookup->setObjectName(name);
-  lookup->setMaxVisibleItems(kDropDownRows);
-  // The substitute font may need more room than the designed width for a whole code.
-  lookup->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  lookup->setFixedWidth(std::max(width, lookup->sizeHint().width()));
-  return lookup;
-}
-
-void WireValueDialog(QWidget& dialog, Messages& messages, const ValueDialogControls& controls,
-                     std::function<void()> codeChosen, std::function<void()> nameChosen,
-                     std::function<void()> save, std::function<void()> cancel) {
-  controls.save->setDefault(true);
-  controls.cancel->setAutoDefault(false);
-  QWidget::setTabOrder(controls.code, controls.name);
-  QWidget::setTabOrder(controls.name, controls.value);
-  QWidget::setTabOrder(controls.value, controls.save);
-  QWidget::setTabOrder(controls.save, controls.cancel);
-  const auto guarded = [&messages](std::function<void()> handler) {
-    return [&messages, handler = std::move(handler)] { Guarded(messages, handler); };
-  };
-  QObject::connect(controls.code, &LookupCombo::clicked, &dialog, guarded(std::move(codeChosen)));
-  QObject::connect(controls.name, &LookupCombo::clicked, &dialog, guarded(std::move(nameChosen)));
-  QObject::connect(controls.save, &QPushButton::clicked, &dialog, guarded(std::move(save)));
-  QObject::connect(controls.cancel, &QPushButton::clicked, &dialog, guarded(std::move(cancel)));
-}
-
-bool CancelOnEscape(const QKeyEvent& event, QPushButton& cancel) {
-  if (event.key() != Qt::Key_Escape || event.modifiers() != Qt::NoModifier) return false;
-  cancel.click();
-  return true;
 }

@@ -10,18 +10,16 @@ struct AnnexedForm;
 class DataGrid;
 class DataSource;
 struct GridColumn;
-class LookupCombo;
 class Messages;
 class QFont;
 class QGroupBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
-// The pieces both workbooks and both value dialogs are built from.
+// The pieces both workbooks are built from.
 
 // "sTabSheet" and 3 give "sTabSheet3".
 QString Numbered(const char* kind, int number);
@@ -66,28 +64,3 @@ ServiceFunctions ServiceFunctionsGroup(Messages& messages, const std::string& st
 
 // Shows a modeless window, or brings it to the front when it is shown already.
 void ShowInFront(QWidget& window);
-
-// The bold blue buttons of a value dialog.
-QPushButton* DialogButton(const char* name, const char* caption, QWidget* parent);
-// A hidden parameter field of a value dialog, and the hidden label beside it.
-QLineEdit* HiddenField(const char* name, QWidget* parent);
-QLabel* HiddenLabel(const char* name, const char* caption, QWidget* parent);
-// A lookup of a value dialog: 10 rows in its drop-down list, at least `width` wide.
-LookupCombo* DialogLookup(DataSource& list, const char* name, const char* keyField,
-                          const char* listField, int width, QWidget* parent);
-// The controls both value dialogs have, in focus order.
-struct ValueDialogControls {
-  LookupCombo* code;
-  LookupCombo* name;
-  QLineEdit* value;
-  QPushButton* save;    // the default button, pressed by Enter
-  QPushButton* cancel;  // pressed by Esc (CancelOnEscape)
-};
-// Puts the controls into focus order and runs each handler inside the handler guard when its
-// control fires: a user's choice in a lookup, a click of a button.
-void WireValueDialog(QWidget& dialog, Messages& messages, const ValueDialogControls& controls,
-                     std::function<void()> codeChosen, std::function<void()> nameChosen,
-                     std::function<void()> save, std::function<void()> cancel);
-// Esc in a value dialog presses its cancel button rather than only closing the window; true when
-// the key was taken.
-bool CancelOnEscape(const QKeyEvent& event, QPushButton& cancel);

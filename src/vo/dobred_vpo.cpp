@@ -1,7 +1,6 @@
 #include "vo/dobred_vpo.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,23 +11,13 @@
 #include "ui/form_context.h"
 #include "ui/lookup_combo.h"
 #include "ui/row_writes.h"
-#include "ui/value_validator.h"
 #include "ui/window_placement.h"
 #include "ui/workbook_widgets.h"
 #include "vo/vo_grids.h"
 
 namespace {
-constexpr int kCodeWidth = 73;
-constexpr int kNameWidth = 329;
 constexpr int kValueWidth = 529;
 constexpr int kButtonWidth = 321;
-
-QLabel* BoldLabel(const char* name, const char* caption, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(caption), parent);
-  label->setObjectName(name);
-  label->setFont(TimesBold());
-  return label;
-}
 
 // A hidden parameter field starts with its own name as its text.
 QLineEdit* Parameter(const char* name, QWidget* parent) {
@@ -38,26 +27,13 @@ QLineEdit* Parameter(const char* name, QWidget* parent) {
 }
 }  // namespace
 
-TForm6::TForm6(TDM& dm, const FormContext& context) : dm_(dm), context_(context) {
-  setObjectName("Form6");
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setModal(false);
-  setFont(SansSerif8());
-
-  sLabel1 = BoldLabel("sLabel1", "Код специальности", this);
-  sDBLookupComboBox1 =
-      DialogLookup(dm_.DQVSpec, "sDBLookupComboBox1", "ID_SpecVPO", "ID_SpecVPO", kCodeWidth, this);
-  sLabel2 = BoldLabel("sLabel2", "Специальность", this);
-  sDBLookupComboBox2 = DialogLookup(dm_.DQVSpec, "sDBLookupComboBox2", "ID_SpecVPO", "Name_specVPO",
-                                    kNameWidth, this);
-  sLabel3 = BoldLabel("sLabel3", "Введите значение", this);
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName("Edit1");
+TForm6::TForm6(TDM& dm, const FormContext& context)
+    : ValueDialog(context.messages,
+                  {"Form6", dm.DQVSpec, "ID_SpecVPO", "ID_SpecVPO", "Name_specVPO", SansSerif8()}),
+      dm_(dm),
+      context_(context) {
+  for (QLabel* label : {sLabel2, sLabel3}) label->setFont(TimesBold());
   Edit1->setFixedWidth(kValueWidth);
-  Edit1->setValidator(new ValueCharsValidator(Edit1));
-  sBitBtn1 = DialogButton("sBitBtn1", "Сохранить", this);
-  sBitBtn2 = DialogButton("sBitBtn2", "Отменить", this);
   for (QPushButton* button : {sBitBtn1, sBitBtn2}) button->setFixedWidth(kButtonWidth);
 
   Label1 = HiddenLabel("Label1", "ИНН", this);
@@ -87,21 +63,9 @@ TForm6::TForm6(TDM& dm, const FormContext& context) : dm_(dm), context_(context)
   layout->addLayout(speciality);
   layout->addLayout(value);
   layout->addLayout(buttons);
-  WireValueDialog(
-      *this, context_.messages, {sDBLookupComboBox1, sDBLookupComboBox2, Edit1, sBitBtn1, sBitBtn2},
-      [this] { sDBLookupComboBox1Click(); }, [this] { sDBLookupComboBox2Click(); },
-      [this] { sBitBtn1Click(); }, [this] { sBitBtn2Click(); });
 
   resize(702, 147);
   CentreOnScreen(*this);
-}
-
-void TForm6::sDBLookupComboBox1Click() {
-  sDBLookupComboBox2->SetKeyValue(sDBLookupComboBox1->KeyValue());
-}
-
-void TForm6::sDBLookupComboBox2Click() {
-  sDBLookupComboBox1->SetKeyValue(sDBLookupComboBox2->KeyValue());
 }
 
 // Nothing to save ends the handler without a word.
@@ -146,8 +110,4 @@ void TForm6::sBitBtn2Click() {
     if (kVoGridQueries[i].Number() == number) dm_.VoGridQueries()[i]->Reopen();
   for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) field->clear();
   hide();
-}
-
-void TForm6::keyPressEvent(QKeyEvent* event) {
-  if (!CancelOnEscape(*event, *sBitBtn2)) QDialog::keyPressEvent(event);
 }

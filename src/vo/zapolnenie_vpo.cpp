@@ -23,7 +23,6 @@
 #include "ui/window_placement.h"
 #include "ui/workbook_pages.h"
 #include "ui/workbook_widgets.h"
-#include "ui/wrapping_tab_widget.h"
 #include "vo/dobred_vpo.h"
 #include "vo/vo_export.h"
 #include "vo/vo_grids.h"
@@ -67,11 +66,6 @@ TForm5::TForm5(TDM& dm, TForm6& form6, const OrganisationProfile& profile,
   setFont(SansSerif8());
   singleValues_.resize(kVoSingleValueCount);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  sPageControl1 = new WrappingTabWidget(this);
-  sPageControl1->setObjectName("sPageControl1");
-  layout->addWidget(sPageControl1);
   TabItemBuilders builders;
   builders.grid = [this](QVBoxLayout& content, const TabItem& item) {
     AddGrid(content, kVoGrids[item.number]);
@@ -81,9 +75,8 @@ TForm5::TForm5(TDM& dm, TForm6& form6, const OrganisationProfile& profile,
   };
   builders.annexedForms = [this](QVBoxLayout& content) { AddAnnexedForms(content); };
   builders.serviceFunctions = [this](QVBoxLayout& content) { AddServiceFunctions(content); };
-  BuildWorkbookTabs(*sPageControl1, kVoTabSheets, std::size(kVoTabSheets), kVoTabItems,
-                    static_cast<size_t>(kVoTabItemCount), builders);
-  sPageControl1->setCurrentIndex(0);
+  sPageControl1 = AddWorkbookPages(*this, kVoTabSheets, std::size(kVoTabSheets), kVoTabItems,
+                                   static_cast<size_t>(kVoTabItemCount), builders);
 
   resize(823, 774);
   CentreOnScreen(*this);

@@ -1,7 +1,5 @@
 #include "app/app_harness.h"
 
-#include <sqlite3.h>
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,7 +8,7 @@
 
 #include "app/inn_edit.h"
 #include "data/connection.h"
-#include "data/db_error.h"
+#include "data/statement.h"
 
 namespace {
 constexpr int kLoopLimitMs = 5000;
@@ -45,19 +43,14 @@ void AppHarness::Execute(const std::string& sql) {
 std::vector<std::vector<std::string>> AppHarness::Select(const std::string& sql) {
   Connection connection;
   connection.Open(folder.DatabasePath(), DatabasePasswordSetting());
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(connection.Handle(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-    throw DbError(sqlite3_errmsg(connection.Handle()));
-  }
+  Statement select(connection.Handle(), sql);
   std::vector<std::vector<std::string>> rows;
-  while (sqlite3_step(statement) == SQLITE_ROW) {
+  while (select.Step()) {
     std::vector<std::string>& row = rows.emplace_back();
-    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-      const auto* text = sqlite3_column_text(statement, column);
-      row.push_back(text ? reinterpret_cast<const char*>(text) : "<null>");
+    for (int column = 0; column < select.ColumnCount(); ++column) {
+      row.push_back(select.ColumnIsNull(column) ? "<null>" : select.ColumnText(column));
     }
   }
-  sqlite3_finalize(statement);
   return rows;
 }
 

@@ -1,7 +1,6 @@
 #include "data/connection.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <map>
 
 #include "data/db_error.h"
+#include "data/statement.h"
 #include "data/tdm.h"
 #include "support/test_program_folder.h"
 
@@ -68,12 +68,9 @@ TEST(Connection, OpensKeyedInWalModeWithForeignKeysOff) {
   Connection connection;
   connection.Open(folder.DatabasePath(), DatabasePasswordSetting());
   auto pragma = [&](const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(connection.Handle(), sql, -1, &statement, nullptr);
-    sqlite3_step(statement);
-    std::string value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    sqlite3_finalize(statement);
-    return value;
+    Statement statement(connection.Handle(), sql);
+    statement.Step();
+    return statement.ColumnText(0);
   };
   EXPECT_EQ(pragma("PRAGMA journal_mode"), "wal");
   EXPECT_EQ(pragma("PRAGMA foreign_keys"), "0");

@@ -8,16 +8,13 @@
 
 #include "data/data_source.h"
 #include "data/tdm.h"
+#include "support/data_module_seed.h"
 #include "support/test_program_folder.h"
 
 // A started data module on the test's own copy of the pristine database.
 class DataModuleTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    DM.Connect(folder.DatabasePath(), DatabasePasswordSetting());
-    DM.OpenTables();
-    DM.OpenQueries();
-  }
+  void SetUp() override { StartDataModule(DM, folder.DatabasePath()); }
 
   // A Pokazateli_Org row written as the СПО value dialog writes it; returns its key.
   std::string AddSpoValue(const std::string& number, long long programme, const std::string& type,
@@ -44,13 +41,6 @@ class DataModuleTest : public ::testing::Test {
     DM.TOsnPokaz_VPO.SetFieldText("Znachenie", value);
     DM.TOsnPokaz_VPO.Post();
     return DM.TOsnPokaz_VPO.FieldTextByName("ID_Pokazat");
-  }
-
-  void AddOrganisation(const std::string& name, const std::string& inn) {
-    DM.TOrg.Insert();
-    DM.TOrg.SetFieldText("Name_org", name);
-    DM.TOrg.SetFieldText("INN", inn);
-    DM.TOrg.Post();
   }
 
   void AddSingleValue(const std::string& number, const std::string& value) {

@@ -38,8 +38,7 @@ TEST_F(DatasetTest, PostedValuesReadBackExactlyAsTyped) {
   EXPECT_EQ(Column(DM.TPokaz_Org, DM.TPokaz_Org.FieldIndex("Znachenie")),
             Names(std::begin(kValues), std::end(kValues)));
 
-  AddOrganisation("'); DROP TABLE Organisation; --", "0123456789");
-  DM.TOrg.Reopen();
+  AddTestOrganisation(DM, {"'); DROP TABLE Organisation; --", "", "", "0123456789", ""});
   EXPECT_EQ(DM.TOrg.FieldText(0), "'); DROP TABLE Organisation; --");
   EXPECT_EQ(DM.TOrg.FieldText(3), "0123456789");  // text, leading zero kept
 }

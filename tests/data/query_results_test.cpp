@@ -71,7 +71,7 @@ TEST_F(QueryResultsTest, VoGridsTestTheSpecialitysLevelNotTheRows) {
 }
 
 TEST_F(QueryResultsTest, SpoExportDropsUnknownIndicatorsAndRepeatsPerOrganisationRow) {
-  AddOrganisation("Колледж", "0123456789");
+  AddTestOrganisation(DM, {"Колледж", "", "", "0123456789", ""});
   AddSpoValue("2.1", 1, "1", "known");
   AddSpoValue("10.5", 1, "1", "no Pokazateli row");
   DM.QVigruzka.Reopen();
@@ -79,7 +79,7 @@ TEST_F(QueryResultsTest, SpoExportDropsUnknownIndicatorsAndRepeatsPerOrganisatio
   EXPECT_EQ(DM.QVigruzka.FieldText(0), "Колледж");
   EXPECT_EQ(DM.QVigruzka.FieldText(4), "2.1");
   EXPECT_EQ(DM.QVigruzka.FieldText(9), "known");
-  AddOrganisation("Колледж, второй ряд", "0123456789");
+  AddTestOrganisation(DM, {"Колледж, второй ряд", "", "", "0123456789", ""});
   DM.QVigruzka.Reopen();
   EXPECT_EQ(DM.QVigruzka.RecordCount(), 2);
 }

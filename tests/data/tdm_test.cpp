@@ -5,16 +5,13 @@
 #include <memory>
 
 #include "data/db_error.h"
+#include "support/data_module_seed.h"
 #include "support/test_program_folder.h"
 
 namespace {
 class StartedDataModule : public ::testing::Test {
  protected:
-  void SetUp() override {
-    DM.Connect(folder.DatabasePath(), DatabasePasswordSetting());
-    DM.OpenTables();
-    DM.OpenQueries();
-  }
+  void SetUp() override { StartDataModule(DM, folder.DatabasePath()); }
   TestProgramFolder folder;
   TDM DM;
 };
@@ -131,9 +128,7 @@ TEST(DataModule, StartUpOpensTablesThenQueriesInItsOwnOrder) {
     logs.push_back(std::make_unique<OpeningLog>(DM.dataset(name), opened));
 
   TestProgramFolder folder;
-  DM.Connect(folder.DatabasePath(), DatabasePasswordSetting());
-  DM.OpenTables();
-  DM.OpenQueries();
+  StartDataModule(DM, folder.DatabasePath());
   EXPECT_EQ(opened, expected);
 }
 

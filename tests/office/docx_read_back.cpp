@@ -6,10 +6,8 @@
 DocxReadBack::DocxReadBack(const std::string& path) : parts_(ReadPackage(path)) {}
 
 const std::string* DocxReadBack::Part(const std::string& name) const {
-  for (const PackagePart& part : parts_) {
-    if (part.name == name) return &part.data;
-  }
-  return nullptr;
+  const PackagePart* part = FindPart(parts_, name);
+  return part ? &part->data : nullptr;
 }
 
 std::vector<std::string> DocxReadBack::PartNames() const {

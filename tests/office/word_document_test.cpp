@@ -7,24 +7,12 @@
 #include "docx_read_back.h"
 #include "office/office_error.h"
 #include "sheet_test_folder.h"
+#include "spo_report/report_table.h"
 
 namespace {
 const std::string kReportTemplate = KVOTAR_REPORT_TEMPLATE;
 const std::string kFormTemplate = KVOTAR_FORM_TEMPLATE;
 constexpr int kWidths[] = {30, 360, 45, 65};
-
-// The report's way of writing one cell.
-void WriteCell(WordTable& table, int row, int column, const std::string& text, bool bold,
-               bool italic, int alignment) {
-  table.Cell(row, column).SetBold(bold);
-  if (italic) table.Cell(row, column).SetItalic(true);
-  table.Cell(row, column).SetSize(10);
-  table.Cell(row, column).SetColorIndex(1);
-  table.Cell(row, column).SetOrientation(0);
-  table.Cell(row, column).SetFontName("Times New Roman");
-  table.Cell(row, column).SetAlignment(alignment);
-  table.Cell(row, column).SetText(text);
-}
 
 // A report in small: title block, a table with the report's row kinds, signature block.
 void WriteSmallReport(WordDocument& document, int rows) {
@@ -49,16 +37,17 @@ void WriteSmallReport(WordDocument& document, int rows) {
   WordTable& table = document.Table(1);
   table.AutoFormat(16, true);
   for (int column = 1; column <= 4; ++column) table.SetColumnWidth(column, kWidths[column - 1]);
-  for (int column = 1; column <= 4; ++column) WriteCell(table, 1, column, "h", true, false, 1);
+  for (int column = 1; column <= 4; ++column)
+    WriteReportCell(table, 1, column, "h", true, false, 1);
   table.Merge(2, 1, 4);
-  WriteCell(table, 2, 1, "Группа", true, false, 1);
-  WriteCell(table, 3, 1, "1.1", true, false, 1);
+  WriteReportCell(table, 2, 1, "Группа", true, false, 1);
+  WriteReportCell(table, 3, 1, "1.1", true, false, 1);
   table.Merge(3, 2, 4);
-  WriteCell(table, 3, 2, "Показатель", true, true, 0);
+  WriteReportCell(table, 3, 2, "Показатель", true, true, 0);
   for (int row = 4; row <= rows; ++row) {
-    WriteCell(table, row, 2, "Строка " + std::to_string(row), false, false, 0);
-    WriteCell(table, row, 3, "чел.", false, false, 0);
-    WriteCell(table, row, 4, std::to_string(row * 10), false, false, 0);
+    WriteReportCell(table, row, 2, "Строка " + std::to_string(row), false, false, 0);
+    WriteReportCell(table, row, 3, "чел.", false, false, 0);
+    WriteReportCell(table, row, 4, std::to_string(row * 10), false, false, 0);
   }
   for (int i = 0; i < 3; ++i) document.InsertParagraphAfter();
   document.InsertAfter("Руководитель участника конкурса");

@@ -23,7 +23,7 @@ class SpoDialogTest : public QObject {
     QFETCH(QString, value);
     SpoWorkbook w;
     w.Button(7).click();
-    if (!code.isEmpty()) w.ChooseProgramme(*w.form3.sDBLookupComboBox1, code);
+    if (!code.isEmpty()) ChooseInLookup(*w.form3.sDBLookupComboBox1, code);
     w.TypeValue(value);
     EventLog grid(w.GridQuery(3));
     w.form3.sBitBtn1->click();
@@ -56,7 +56,7 @@ class SpoDialogTest : public QObject {
     QFETCH(bool, saved);
     SpoWorkbook w;
     w.Button(add).click();
-    w.ChooseProgramme(*w.form3.sDBLookupComboBox1, code);
+    ChooseInLookup(*w.form3.sDBLookupComboBox1, code);
     w.TypeValue("4");
     EventLog grid(w.GridQuery(selector));
     w.form3.sBitBtn1->click();
@@ -95,7 +95,7 @@ class SpoDialogTest : public QObject {
     QCOMPARE(w.form3.Edit1->text(), shown.chopped(1));
     // Stored exactly as it stands.
     w.TypeValue(typed);
-    w.ChooseProgramme(*w.form3.sDBLookupComboBox1, "08.01.01");
+    ChooseInLookup(*w.form3.sDBLookupComboBox1, "08.01.01");
     w.form3.sBitBtn1->click();
     QCOMPARE(w.GridQuery(1).FieldTextByName("Znachenie"), shown.toStdString());
   }
@@ -124,7 +124,7 @@ class SpoDialogTest : public QObject {
   void enterSavesAndEscapeCancels() {
     SpoWorkbook w;
     w.Button(1).click();
-    w.ChooseProgramme(*w.form3.sDBLookupComboBox1, "08.01.01");
+    ChooseInLookup(*w.form3.sDBLookupComboBox1, "08.01.01");
     w.TypeValue("8");
     QTest::keyClick(w.form3.Edit1, Qt::Key_Return);
     QCOMPARE(w.GridQuery(1).RecordCount(), 1);
@@ -141,7 +141,7 @@ class SpoDialogTest : public QObject {
   void cancelClearsValueModeAndIndicatorOnly() {
     SpoWorkbook w;
     w.Button(4).click();
-    w.ChooseProgramme(*w.form3.sDBLookupComboBox1, "05.02.01");
+    ChooseInLookup(*w.form3.sDBLookupComboBox1, "05.02.01");
     w.TypeValue("8");
     w.form3.SetEditedRowKey("42");
     w.form3.sBitBtn2->click();
@@ -204,9 +204,9 @@ class SpoDialogTest : public QObject {
     QFETCH(int, button);
     SpoWorkbook w;
     const std::string id = w.SeedRow("1", 1, "08.01.01", "3");
-    RefuseWrites(w.dm, "Pokazateli_Org", operation.toStdString());
+    RefuseWrites(w.dm.ADOConnection1, "Pokazateli_Org", operation.toStdString());
     w.Button(button).click();
-    w.ChooseProgramme(*w.form3.sDBLookupComboBox1, "08.01.07");
+    ChooseInLookup(*w.form3.sDBLookupComboBox1, "08.01.07");
     w.TypeValue("4");
     w.form3.sBitBtn1->click();
 

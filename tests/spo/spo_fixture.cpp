@@ -2,29 +2,18 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <algorithm>
 
+#include "support/data_module_seed.h"
 #include "ui/data_grid.h"
-#include "ui/lookup_combo.h"
 
 int EventLog::Count(DataEvent event) const {
   return static_cast<int>(std::count(events.begin(), events.end(), event));
 }
 
 SpoWorkbook::SpoWorkbook(SingleValueQueries queries) {
-  dm.Connect(folder.DatabasePath(), DatabasePasswordSetting());
-  dm.OpenTables();
-  dm.OpenQueries();
-
-  dm.TOrg.Insert();
-  dm.TOrg.SetFieldText("Name_org", "ГБПОУ Колледж");
-  dm.TOrg.SetFieldText("Adress", "г. Вельдор");
-  dm.TOrg.SetFieldText("Director", "Иванов И.И.");
-  dm.TOrg.SetFieldText("INN", kTestInn);
-  dm.TOrg.SetFieldText("Sokr", "Колледж");
-  dm.TOrg.Post();
-  dm.TOrg.Reopen();
+  StartDataModule(dm, folder.DatabasePath());
+  AddTestOrganisation(dm, {"ГБПОУ Колледж", "г. Вельдор", "Иванов И.И.", kTestInn, "Колледж"});
   for (const char* number : {"10.1", "10.2", "11.2"}) {
     dm.TDop_Pokaz.Insert();
     dm.TDop_Pokaz.SetFieldText("FK_Org", kTestInn);
@@ -39,15 +28,11 @@ SpoWorkbook::SpoWorkbook(SingleValueQueries queries) {
 }
 
 QPushButton& SpoWorkbook::Button(int number) {
-  auto* button = form2.findChild<QPushButton*>(QString("sSpeedButton%1").arg(number));
-  if (!button) qFatal("no sSpeedButton%d", number);
-  return *button;
+  return Named<QPushButton>(form2, QString("sSpeedButton%1").arg(number));
 }
 
 DataGrid& SpoWorkbook::Grid(int number) {
-  auto* grid = form2.findChild<DataGrid*>(QString("DBGridEh%1").arg(number));
-  if (!grid) qFatal("no DBGridEh%d", number);
-  return *grid;
+  return Named<DataGrid>(form2, QString("DBGridEh%1").arg(number));
 }
 
 std::string SpoWorkbook::ProgrammeId(const std::string& code) {
@@ -77,33 +62,13 @@ std::string SpoWorkbook::SeedRow(const char* indicator, int type, const std::str
   return id;
 }
 
-void SpoWorkbook::ChooseProgramme(LookupCombo& lookup, const QString& shown) {
-  const int index = lookup.findText(shown);
-  if (index < 0) qFatal("programme %s not listed", qPrintable(shown));
-  lookup.setCurrentIndex(index);
-  emit lookup.activated(index);
-}
-
-void SpoWorkbook::TypeValue(const QString& text) {
-  form3.Edit1->clear();
-  QTest::keyClicks(form3.Edit1, text);
-}
+void SpoWorkbook::TypeValue(const QString& text) { TypeInto(*form3.Edit1, text); }
 
 std::string SpoWorkbook::StoredField(const std::string& id, const std::string& column) {
-  Dataset& table = dm.TPokaz_Org;
-  const int key = table.FieldIndex("ID_Pokazatel");
-  const int field = table.FieldIndex(column);
-  for (int row = 0; row < table.RecordCount(); ++row)
-    if (table.RowFieldText(row, key) == id) return table.RowFieldText(row, field);
-  return {};
+  return RowField(dm.TPokaz_Org, "ID_Pokazatel", id, column);
 }
 
 int SpoWorkbook::StoredRows() {
   dm.TPokaz_Org.Reopen();
   return dm.TPokaz_Org.RecordCount();
-}
-
-void RefuseWrites(TDM& dm, const std::string& table, const std::string& operation) {
-  dm.ADOConnection1.Execute("CREATE TRIGGER refuse_" + operation + " BEFORE " + operation + " ON " +
-                            table + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "support/fakes.h"
 #include "support/test_program_folder.h"
 #include "ui/form_context.h"
+#include "ui/form_fixture.h"
 #include "ui/organisation_profile.h"
 
 class DataGrid;
@@ -54,8 +54,6 @@ class SpoWorkbook {
   std::string SeedRow(const char* indicator, int type, const std::string& code,
                       const std::string& value);
   std::string ProgrammeId(const std::string& code);
-  // As the user picks a programme in a lookup of the dialog.
-  void ChooseProgramme(LookupCombo& lookup, const QString& shown);
   void TypeValue(const QString& text);
 
   // Field `column` of the Pokazateli_Org row with key `id`, "" when none.
@@ -72,6 +70,3 @@ class SpoWorkbook {
   TForm3 form3{dm, context};
   TForm2 form2{dm, form3, profile, context};
 };
-
-// Makes the next write to `table` of SQLite fail ("INSERT", "UPDATE" or "DELETE").
-void RefuseWrites(TDM& dm, const std::string& table, const std::string& operation);

@@ -27,24 +27,14 @@ const GridCase kGridCases[] = {
     {"sports", 20, 17, "3.6", 2, 51, 50, 49, "49.02.01"},
 };
 
-void AddGridRows() {
-  QTest::addColumn<int>("index");
-  for (int i = 0; i < static_cast<int>(std::size(kGridCases)); ++i)
-    QTest::newRow(kGridCases[i].tag) << i;
-}
-
-std::vector<std::string> ListedTypes(TDM& dm) {
-  std::vector<std::string> types;
-  Dataset& list = dm.Q_Spec_sluj;
-  for (int row = 0; row < list.RecordCount(); ++row) types.push_back(list.RowFieldText(row, 1));
-  return types;
-}
+// The programme types of the programmes Q_Spec_sluj lists.
+std::vector<std::string> ListedTypes(TDM& dm) { return ColumnTexts(dm.Q_Spec_sluj, 1); }
 }  // namespace
 
 class SpoWorkbookTest : public QObject {
   Q_OBJECT
  private slots:
-  void addPreparesTheDialogForItsGrid_data() { AddGridRows(); }
+  void addPreparesTheDialogForItsGrid_data() { AddCaseRows(kGridCases); }
   void addPreparesTheDialogForItsGrid() {
     QFETCH(int, index);
     const GridCase& c = kGridCases[index];
@@ -68,14 +58,14 @@ class SpoWorkbookTest : public QObject {
     QVERIFY(w.messages.shown.empty());
   }
 
-  void addedRowAppearsInItsGridOnly_data() { AddGridRows(); }
+  void addedRowAppearsInItsGridOnly_data() { AddCaseRows(kGridCases); }
   void addedRowAppearsInItsGridOnly() {
     QFETCH(int, index);
     const GridCase& c = kGridCases[index];
     SpoWorkbook w;
     const int before = w.StoredRows();
     w.Button(c.add).click();
-    w.ChooseProgramme(*w.form3.sDBLookupComboBox1, c.code);
+    ChooseInLookup(*w.form3.sDBLookupComboBox1, c.code);
     w.TypeValue("12,5");
     w.form3.sBitBtn1->click();
 
@@ -101,7 +91,7 @@ class SpoWorkbookTest : public QObject {
   void addKeepsTheLastProgramme() {
     SpoWorkbook w;
     w.Button(19).click();
-    w.ChooseProgramme(*w.form3.sDBLookupComboBox2, "Гидрология");
+    ChooseInLookup(*w.form3.sDBLookupComboBox2, "Гидрология");
     w.TypeValue("3");
     w.form3.sBitBtn1->click();
     w.Button(103).click();
@@ -115,7 +105,7 @@ class SpoWorkbookTest : public QObject {
     QCOMPARE(w.form3.sDBLookupComboBox1->currentText(), QString("05.02.02"));
   }
 
-  void editLoadsTheRowAndItsTypesList_data() { AddGridRows(); }
+  void editLoadsTheRowAndItsTypesList_data() { AddCaseRows(kGridCases); }
   void editLoadsTheRowAndItsTypesList() {
     QFETCH(int, index);
     const GridCase& c = kGridCases[index];
@@ -150,7 +140,7 @@ class SpoWorkbookTest : public QObject {
     w.Grid(8).selectRow(1);
     w.Button(20).click();
     w.Grid(8).selectRow(0);
-    w.ChooseProgramme(*w.form3.sDBLookupComboBox2, "Метеорология");
+    ChooseInLookup(*w.form3.sDBLookupComboBox2, "Метеорология");
     w.TypeValue("20");
     w.form3.sBitBtn1->click();
 
@@ -174,7 +164,7 @@ class SpoWorkbookTest : public QObject {
     QVERIFY(w.messages.shown.empty());
   }
 
-  void deleteAsksAndRemovesTheCurrentRow_data() { AddGridRows(); }
+  void deleteAsksAndRemovesTheCurrentRow_data() { AddCaseRows(kGridCases); }
   void deleteAsksAndRemovesTheCurrentRow() {
     QFETCH(int, index);
     const GridCase& c = kGridCases[index];
@@ -268,13 +258,13 @@ class SpoWorkbookTest : public QObject {
   void failedWritesLeaveTheTablesClean() {
     SpoWorkbook w;
     w.SeedRow("2.1", 1, "08.01.01", "1");
-    RefuseWrites(w.dm, "Pokazateli_Org", "DELETE");
+    RefuseWrites(w.dm.ADOConnection1, "Pokazateli_Org", "DELETE");
     w.Button(9).click();
     QCOMPARE(w.messages.shown.back().kind, ScriptedMessages::Kind::Error);
     QVERIFY(!w.dm.TPokaz_Org.Filtered());
     QCOMPARE(w.dm.TPokaz_Org.RecordCount(), 1);
 
-    RefuseWrites(w.dm, "Dop_Pokaz", "UPDATE");
+    RefuseWrites(w.dm.ADOConnection1, "Dop_Pokaz", "UPDATE");
     QTest::keyClicks(w.form2.sDBEdit1, "5");
     w.messages.Clear();
     w.Button(124).click();

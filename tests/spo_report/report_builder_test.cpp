@@ -20,20 +20,8 @@ const RowMap kHigherEducationRows = {
 }  // namespace
 
 TEST_F(ReportTest, TheBuilderTakesAnotherReportsValuesAndRows) {
-  TableDataset& specialities = dm.TSpec_VPO;
-  const int level = specialities.FieldIndex("FK_Uroven");
-  int row = 0;
-  while (row < specialities.RecordCount() && specialities.RowFieldText(row, level) != "1") ++row;
-  ASSERT_LT(row, specialities.RecordCount());
-  const std::string code = specialities.RowFieldText(row, specialities.FieldIndex("ID_SpecVPO"));
-  const std::string name = specialities.RowFieldText(row, specialities.FieldIndex("Name_specVPO"));
-  dm.TOsnPokaz_VPO.Insert();
-  dm.TOsnPokaz_VPO.SetFieldText("FK_Org", kInn);
-  dm.TOsnPokaz_VPO.SetFieldText("FK_Spec", code);
-  dm.TOsnPokaz_VPO.SetFieldInt("FK_Uroven", 1);
-  dm.TOsnPokaz_VPO.SetFieldText("FK_Nomer_Pokazatel", "2.1.1");
-  dm.TOsnPokaz_VPO.SetFieldText("Znachenie", "17");
-  dm.TOsnPokaz_VPO.Post();
+  const Speciality bachelor = FirstSpeciality(1);  // throws when the catalogue has none
+  AddValue("2.1.1", bachelor, "17");
   dm.QV_2_1_1.Reopen();
 
   ReportValues values;
@@ -58,7 +46,7 @@ TEST_F(ReportTest, TheBuilderTakesAnotherReportsValuesAndRows) {
   EXPECT_TRUE(written.rows[2][1].content.italic);
   EXPECT_EQ(written.rows[3][3].content.text, "field 2");
   EXPECT_EQ(written.rows[4][1].content.text, "          программы бакалавриата");
-  EXPECT_EQ(written.rows[5][1].content.text, code + " " + name);
+  EXPECT_EQ(written.rows[5][1].content.text, bachelor.code + " " + bachelor.name);
   EXPECT_EQ(written.rows[5][2].content.text, "чел.");
   EXPECT_EQ(written.rows[5][3].content.text, "17");
   EXPECT_EQ(written.rows[6][1].content.text, "из них по очной форме");

@@ -37,7 +37,7 @@ class VoDialogTest : public QObject {
     VoWorkbook w;
     w.Button(7).click();
     if (speciality)
-      w.ChooseSpeciality(*w.form6.sDBLookupComboBox1, QString::fromStdString(w.Speciality(1)));
+      ChooseInLookup(*w.form6.sDBLookupComboBox1, QString::fromStdString(w.Speciality(1)));
     w.TypeValue(value);
     OpenCount grid(w.GridQuery("QV_2_1_1"));
     w.form6.sBitBtn1->click();
@@ -64,7 +64,7 @@ class VoDialogTest : public QObject {
     w.Button(7).click();
     w.TypeValue(typed);
     QCOMPARE(w.form6.Edit1->text(), shown);
-    w.ChooseSpeciality(*w.form6.sDBLookupComboBox1, QString::fromStdString(w.Speciality(1)));
+    ChooseInLookup(*w.form6.sDBLookupComboBox1, QString::fromStdString(w.Speciality(1)));
     w.form6.sBitBtn1->click();
     QCOMPARE(w.GridQuery("QV_2_1_1").FieldText(7), shown.toStdString());
   }
@@ -72,7 +72,7 @@ class VoDialogTest : public QObject {
   void enterSavesAndEscapeCancels() {
     VoWorkbook w;
     w.Button(7).click();
-    w.ChooseSpeciality(*w.form6.sDBLookupComboBox2, "Математика");
+    ChooseInLookup(*w.form6.sDBLookupComboBox2, "Математика");
     QCOMPARE(w.form6.sDBLookupComboBox1->currentText(), QString("01.03.01"));
     w.TypeValue("8");
     QTest::keyClick(w.form6.Edit1, Qt::Key_Return);
@@ -173,9 +173,9 @@ class VoDialogTest : public QObject {
     QFETCH(int, button);
     VoWorkbook w;
     const std::string id = w.AddStoredRow("2.1.1", 1, w.Speciality(1), "3");
-    RefuseVoWrites(w.dm, "OSnPokazVPO", operation.toStdString());
+    RefuseWrites(w.dm.ADOConnection1, "OSnPokazVPO", operation.toStdString());
     w.Button(button).click();
-    w.ChooseSpeciality(*w.form6.sDBLookupComboBox1, QString::fromStdString(w.Speciality(1, 1)));
+    ChooseInLookup(*w.form6.sDBLookupComboBox1, QString::fromStdString(w.Speciality(1, 1)));
     w.TypeValue("4");
     w.form6.sBitBtn1->click();
 

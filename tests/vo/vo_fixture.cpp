@@ -1,38 +1,21 @@
 #include "vo_fixture.h"
 
 #include <QPushButton>
-#include <QTest>
 
+#include "support/data_module_seed.h"
 #include "ui/data_edit.h"
 #include "ui/data_grid.h"
-#include "ui/lookup_combo.h"
 
 namespace {
 constexpr const char* kValueColumns[] = {"1_1",  "1_2",  "1_3",  "1_4",  "2_3",  "6_1",  "6_2",
                                          "6_3",  "7_1",  "7_2",  "7_3",  "7_4",  "8_1",  "8_2",
                                          "9_3",  "10_1", "10_2", "10_3", "11_1", "11_2", "11_3",
                                          "12_1", "12_2", "12_3", "13_1", "13_2"};
-
-template <typename T>
-T& Named(QWidget& parent, const QString& name) {
-  auto* found = parent.findChild<T*>(name);
-  if (!found) qFatal("no %s", qPrintable(name));
-  return *found;
-}
 }  // namespace
 
 VoWorkbook::VoWorkbook(SeedRow seed) {
-  dm.Connect(folder.DatabasePath(), DatabasePasswordSetting());
-  dm.OpenTables();
-  dm.OpenQueries();
-
-  dm.TOrg.Insert();
-  dm.TOrg.SetFieldText("Name_org", "ФГБОУ ВО Университет");
-  dm.TOrg.SetFieldText("Director", "Петров П.П.");
-  dm.TOrg.SetFieldText("INN", kVoInn);
-  dm.TOrg.SetFieldText("Sokr", "Университет");
-  dm.TOrg.Post();
-  dm.TOrg.Reopen();
+  StartDataModule(dm, folder.DatabasePath());
+  AddTestOrganisation(dm, {"ФГБОУ ВО Университет", "", "Петров П.П.", kVoInn, "Университет"});
   if (seed == SeedRow::Missing) return;
   dm.TPokaz_VPO.Insert();
   dm.TPokaz_VPO.SetFieldText("FK_Org", kVoInn);
@@ -79,25 +62,10 @@ std::string VoWorkbook::Speciality(int level, int n) {
   qFatal("no speciality of level %d", level);
 }
 
-void VoWorkbook::ChooseSpeciality(LookupCombo& lookup, const QString& shown) {
-  const int index = lookup.findText(shown);
-  if (index < 0) qFatal("speciality %s not listed", qPrintable(shown));
-  lookup.setCurrentIndex(index);
-  emit lookup.activated(index);
-}
-
-void VoWorkbook::TypeValue(const QString& text) {
-  form6.Edit1->clear();
-  QTest::keyClicks(form6.Edit1, text);
-}
+void VoWorkbook::TypeValue(const QString& text) { TypeInto(*form6.Edit1, text); }
 
 std::string VoWorkbook::StoredField(const std::string& id, const std::string& column) {
-  Dataset& table = dm.TOsnPokaz_VPO;
-  const int key = table.FieldIndex("ID_Pokazat");
-  const int field = table.FieldIndex(column);
-  for (int row = 0; row < table.RecordCount(); ++row)
-    if (table.RowFieldText(row, key) == id) return table.RowFieldText(row, field);
-  return {};
+  return RowField(dm.TOsnPokaz_VPO, "ID_Pokazat", id, column);
 }
 
 int VoWorkbook::StoredRows() {
@@ -117,9 +85,4 @@ void VoWorkbook::DeleteBehindTheBack(Dataset& table, const std::string& filter) 
   table.SetFiltered(true);
   table.Delete();
   table.SetFiltered(false);
-}
-
-void RefuseVoWrites(TDM& dm, const std::string& table, const std::string& operation) {
-  dm.ADOConnection1.Execute("CREATE TRIGGER refuse_" + operation + " BEFORE " + operation + " ON " +
-                            table + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
 }

@@ -7,13 +7,13 @@
 #include "support/fakes.h"
 #include "support/test_program_folder.h"
 #include "ui/form_context.h"
+#include "ui/form_fixture.h"
 #include "ui/organisation_profile.h"
 #include "vo/dobred_vpo.h"
 #include "vo/zapolnenie_vpo.h"
 
 class DataEdit;
 class DataGrid;
-class LookupCombo;
 class QPushButton;
 
 inline constexpr const char* kVoInn = "7707654321";
@@ -45,7 +45,6 @@ class VoWorkbook {
                            const std::string& value);
   // A speciality code of `level`, the n-th in SpecVPO.
   std::string Speciality(int level, int n = 0);
-  void ChooseSpeciality(LookupCombo& lookup, const QString& shown);
   void TypeValue(const QString& text);
 
   // Field `column` of the OSnPokazVPO row with key `id`, "" when none.
@@ -66,6 +65,3 @@ class VoWorkbook {
   TForm6 form6{dm, context};
   TForm5 form5{dm, form6, profile, context};
 };
-
-// Makes the next write to `table` of SQLite fail ("INSERT", "UPDATE" or "DELETE").
-void RefuseVoWrites(TDM& dm, const std::string& table, const std::string& operation);

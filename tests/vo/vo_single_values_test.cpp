@@ -127,7 +127,7 @@ class VoSingleValuesTest : public QObject {
 
   void refusedSaveLeavesNoPendingEdit() {
     VoWorkbook w;
-    RefuseVoWrites(w.dm, "PokazVPO", "UPDATE");
+    RefuseWrites(w.dm.ADOConnection1, "PokazVPO", "UPDATE");
     Retype(w.SingleValue(19), "3");
     w.Button(133).click();
     QCOMPARE(w.messages.shown.size(), size_t{1});

@@ -25,25 +25,14 @@ const GridCase kGridCases[] = {
     {"Раздел 9.1, level 4", "QV_9_2_4", "9.2.4", 4, 62, 203, 202, 201},
 };
 
-void AddGridRows() {
-  QTest::addColumn<int>("index");
-  for (int i = 0; i < static_cast<int>(std::size(kGridCases)); ++i)
-    QTest::newRow(kGridCases[i].tag) << i;
-}
-
 // The levels of the specialities QVSpec lists.
-std::vector<std::string> ListedLevels(TDM& dm) {
-  std::vector<std::string> levels;
-  for (int row = 0; row < dm.QVSpec.RecordCount(); ++row)
-    levels.push_back(dm.QVSpec.RowFieldText(row, 2));
-  return levels;
-}
+std::vector<std::string> ListedLevels(TDM& dm) { return ColumnTexts(dm.QVSpec, 2); }
 }  // namespace
 
 class VoWorkbookTest : public QObject {
   Q_OBJECT
  private slots:
-  void addPreparesTheDialogForItsGrid_data() { AddGridRows(); }
+  void addPreparesTheDialogForItsGrid_data() { AddCaseRows(kGridCases); }
   void addPreparesTheDialogForItsGrid() {
     QFETCH(int, index);
     const GridCase& c = kGridCases[index];
@@ -70,14 +59,14 @@ class VoWorkbookTest : public QObject {
     QVERIFY(w.messages.shown.empty());
   }
 
-  void addedRowAppearsInItsGridOnly_data() { AddGridRows(); }
+  void addedRowAppearsInItsGridOnly_data() { AddCaseRows(kGridCases); }
   void addedRowAppearsInItsGridOnly() {
     QFETCH(int, index);
     const GridCase& c = kGridCases[index];
     VoWorkbook w;
     const std::string code = w.Speciality(c.level, 1);
     w.Button(c.add).click();
-    w.ChooseSpeciality(*w.form6.sDBLookupComboBox1, QString::fromStdString(code));
+    ChooseInLookup(*w.form6.sDBLookupComboBox1, QString::fromStdString(code));
     w.TypeValue("12,5");
     w.form6.sBitBtn1->click();
 
@@ -102,7 +91,7 @@ class VoWorkbookTest : public QObject {
     QVERIFY(!w.dm.TOsnPokaz_VPO.Filtered());
   }
 
-  void editLoadsTheSelectedRow_data() { AddGridRows(); }
+  void editLoadsTheSelectedRow_data() { AddCaseRows(kGridCases); }
   void editLoadsTheSelectedRow() {
     QFETCH(int, index);
     const GridCase& c = kGridCases[index];
@@ -140,7 +129,7 @@ class VoWorkbookTest : public QObject {
     w.Button(41).click();
     w.Grid(19).selectRow(0);
     const std::string other = w.Speciality(2, 1);
-    w.ChooseSpeciality(*w.form6.sDBLookupComboBox1, QString::fromStdString(other));
+    ChooseInLookup(*w.form6.sDBLookupComboBox1, QString::fromStdString(other));
     w.TypeValue("20");
     w.form6.sBitBtn1->click();
 
@@ -180,7 +169,7 @@ class VoWorkbookTest : public QObject {
     for (const std::string& level : ListedLevels(w.dm)) QCOMPARE(level, std::string("4"));
   }
 
-  void deleteAsksAndRemovesTheCurrentRow_data() { AddGridRows(); }
+  void deleteAsksAndRemovesTheCurrentRow_data() { AddCaseRows(kGridCases); }
   void deleteAsksAndRemovesTheCurrentRow() {
     QFETCH(int, index);
     const GridCase& c = kGridCases[index];
@@ -229,7 +218,7 @@ class VoWorkbookTest : public QObject {
   void refusedDeleteLeavesTheTableUnfiltered() {
     VoWorkbook w;
     w.AddStoredRow("4.3", 3, w.Speciality(3), "1");
-    RefuseVoWrites(w.dm, "OSnPokazVPO", "DELETE");
+    RefuseWrites(w.dm.ADOConnection1, "OSnPokazVPO", "DELETE");
     w.Button(178).click();
     QCOMPARE(w.messages.shown.back().kind, ScriptedMessages::Kind::Error);
     QVERIFY(!w.dm.TOsnPokaz_VPO.Filtered());

@@ -16,35 +16,11 @@ VoReportTest::VoReportTest() {
   dm.TPokaz_VPO.Reopen();
 }
 
-VoReportTest::Speciality VoReportTest::FirstSpeciality(int level) {
-  TableDataset& specialities = dm.TSpec_VPO;
-  auto field = [&](int row, const char* name) {
-    return specialities.RowFieldText(row, specialities.FieldIndex(name));
-  };
-  for (int row = 0; row < specialities.RecordCount(); ++row)
-    if (field(row, "FK_Uroven") == std::to_string(level))
-      return {field(row, "ID_SpecVPO"), field(row, "Name_specVPO")};
-  throw std::runtime_error("no speciality of level " + std::to_string(level));
-}
-
-void VoReportTest::AddValue(TDM& into, const std::string& number, const Speciality& speciality,
-                            const std::string& value, const std::string& organisation) {
-  TableDataset& values = into.TOsnPokaz_VPO;
-  values.Insert();
-  values.SetFieldText("FK_Org", organisation);
-  values.SetFieldText("FK_Spec", speciality.code);
-  values.SetFieldInt("FK_Uroven", std::stoi(number.substr(number.rfind('.') + 1)));
-  values.SetFieldText("FK_Nomer_Pokazatel", number);
-  values.SetFieldText("Znachenie", value);
-  values.Post();
-}
-
 void VoReportTest::ReopenVoGridQueries() {
   for (Query* query : dm.VoGridQueries()) query->Reopen();
 }
 
 DocxDocument VoReportTest::VoReport() {
   Guarded(messages, [&] { RunVoReport(dm, messages, desktop, folder.Path(), kShortName); });
-  if (desktop.opened.empty()) throw std::runtime_error("no document was shown");
-  return ReadDocx(desktop.opened.back());
+  return LastShownDocument();
 }

@@ -5,21 +5,11 @@
 #include "report_fixture.h"
 
 // The report fixture with the seed row of the single values ("0" in every column), as the
-// profile's first save leaves it, and helpers for the higher-education records.
+// profile's first save leaves it.
 class VoReportTest : public ReportTest {
  protected:
-  struct Speciality {
-    std::string code, name;
-  };
-
   VoReportTest();
 
-  Speciality FirstSpeciality(int level);
-  void AddValue(TDM& into, const std::string& number, const Speciality& speciality,
-                const std::string& value, const std::string& organisation = kInn);
-  void AddValue(const std::string& number, const Speciality& speciality, const std::string& value) {
-    AddValue(dm, number, speciality, value);
-  }
   // What the workbook does after a write: its grids' queries show the table as it is.
   void ReopenVoGridQueries();
   // Runs the report as the workbook's button does; returns the document shown last.

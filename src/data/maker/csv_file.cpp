@@ -54,12 +54,16 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
 }
 }  // namespace
 
-std::vector<std::vector<std::string>> ReadCsvRecords(const std::string& path) {
+std::string ReadFileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + path);
   std::ostringstream text;
   text << in.rdbuf();
-  auto records = ParseCsv(text.str());
+  return text.str();
+}
+
+std::vector<std::vector<std::string>> ReadCsvRecords(const std::string& path) {
+  auto records = ParseCsv(ReadFileText(path));
   if (records.empty()) throw std::runtime_error(path + ": no header row");
   const size_t width = records.front().size();
   for (size_t i = 1; i < records.size(); ++i) {

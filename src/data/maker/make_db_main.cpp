@@ -2,12 +2,9 @@
 // Usage: kvotar_make_db <dist folder> <database file>. An existing database file is left as it is.
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 
 #include "data/connection.h"
@@ -52,23 +49,6 @@ const ReferenceList kReferenceLists[] = {
      {0, 0}},
 };
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void Exec(sqlite3* db, const std::string& sql) {
-  char* message = nullptr;
-  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-    const std::string text = message ? message : sqlite3_errmsg(db);
-    sqlite3_free(message);
-    throw std::runtime_error(text);
-  }
-}
-
 void LoadList(sqlite3* db, const fs::path& folder, const ReferenceList& list, int& runningNumber) {
   const fs::path path = folder / list.file;
   if (list.optional && !fs::exists(path)) return;
@@ -94,21 +74,18 @@ void LoadList(sqlite3* db, const fs::path& folder, const ReferenceList& list, in
 
 void MakeDatabase(const fs::path& dist, const fs::path& target) {
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(target.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                      nullptr) != SQLITE_OK) {
-    const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
-    sqlite3_close(db);
-    throw std::runtime_error(message);
-  }
+  const int opened = sqlite3_open_v2(target.string().c_str(), &db,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(db, sqlite3_close);
+  if (opened != SQLITE_OK) ThrowEngineError(db);
   ApplyDatabaseKey(db, DatabasePasswordSetting());
-  Exec(db, "BEGIN");
-  Exec(db, ReadText(dist / "schema.sql"));
+  ExecuteSql(db, "BEGIN");
+  ExecuteSql(db, ReadFileText((dist / "schema.sql").string()));
   int programmeNumber = 0;
   for (const ReferenceList& list : kReferenceLists) {
     LoadList(db, dist / "data", list, programmeNumber);
   }
-  Exec(db, "COMMIT");
+  ExecuteSql(db, "COMMIT");
 }
 }  // namespace
 
