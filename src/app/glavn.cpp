@@ -10,6 +10,7 @@
 #include "app/form_fonts.h"
 #include "app/inn_edit.h"
 #include "app/skin.h"
+#include "data/field_positions.h"
 #include "data/tdm.h"
 #include "ui/form_context.h"
 #include "ui/handler_guard.h"
@@ -20,9 +21,6 @@ constexpr int kClientWidth = 383;
 constexpr int kClientHeight = 146;
 constexpr int kButtonWidth = 353;
 constexpr int kButtonHeight = 25;
-
-// Organisation fields by position.
-enum OrganisationField { kName = 0, kAddress = 1, kDirector = 2, kInn = 3, kShortName = 4 };
 
 QPushButton* Button(QWidget* parent, const char* name, const char* text) {
   auto* button = new QPushButton(QString::fromUtf8(text), parent);
@@ -83,13 +81,16 @@ void TForm1::FormShow() {
 
 void TForm1::sButton1Click() {
   Guarded(context_.messages, [this] {
-    const bool recorded = !dm_.TOrg.FieldText(kName).empty();
+    const bool recorded = !dm_.TOrg.FieldText(OrganisationField::kNameOrg).empty();
     if (recorded) {
-      form4_.Edit1->setText(QString::fromStdString(dm_.TOrg.FieldText(kName)));
-      form4_.Edit2->setText(QString::fromStdString(dm_.TOrg.FieldText(kDirector)));
-      form4_.Edit3->setText(QString::fromStdString(dm_.TOrg.FieldText(kAddress)));
-      form4_.MaskEdit1->setText(QString::fromStdString(dm_.TOrg.FieldText(kInn)));
-      form4_.sEdit2->setText(QString::fromStdString(dm_.TOrg.FieldText(kShortName)));
+      form4_.Edit1->setText(
+          QString::fromStdString(dm_.TOrg.FieldText(OrganisationField::kNameOrg)));
+      form4_.Edit2->setText(
+          QString::fromStdString(dm_.TOrg.FieldText(OrganisationField::kDirector)));
+      form4_.Edit3->setText(QString::fromStdString(dm_.TOrg.FieldText(OrganisationField::kAdress)));
+      form4_.MaskEdit1->setText(
+          QString::fromStdString(dm_.TOrg.FieldText(OrganisationField::kInn)));
+      form4_.sEdit2->setText(QString::fromStdString(dm_.TOrg.FieldText(OrganisationField::kSokr)));
     } else {
       // The short name is left as it stands.
       for (QLineEdit* field :

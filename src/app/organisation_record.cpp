@@ -3,11 +3,11 @@
 #include <initializer_list>
 
 #include "data/connection.h"
+#include "data/field_positions.h"
 #include "data/tdm.h"
 #include "vo/vo_grids.h"
 
 namespace {
-constexpr int kInnField = 3;  // Organisation.INN
 const char kSeedValue[] = "0";
 const char kSeedYear[] = "2018";
 const char* const kSpoSingleValueNumbers[] = {"10.1", "10.2", "11.2"};
@@ -70,7 +70,7 @@ void RecordNewOrganisation(TDM& dm, const OrganisationTexts& texts) {
       dm.TOrg.Insert();
     }
     PostOrganisation(dm, texts);
-    SeedSpoSingleValues(dm, dm.TOrg.FieldText(kInnField));
+    SeedSpoSingleValues(dm, dm.TOrg.FieldText(OrganisationField::kInn));
     SeedVoSingleValues(dm, texts.inn);
     transaction.Commit();
   } catch (...) {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -147,7 +148,8 @@ struct Dataset::Impl {
 Dataset::Dataset(Connection& connection, std::string name)
     : connection_(connection), name_(std::move(name)), impl_(std::make_unique<Impl>()) {}
 
-Dataset::~Dataset() = default;
+// A listener left here would later unsubscribe from freed memory.
+Dataset::~Dataset() { assert(listeners_.empty() && "a listener outlived its dataset"); }
 
 bool Dataset::Active() const { return state_ != DatasetState::Inactive; }
 

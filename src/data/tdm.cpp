@@ -1,5 +1,7 @@
 #include "data/tdm.h"
 
+#include <algorithm>
+
 #include "data/db_error.h"
 #include "data/query_sql.h"
 
@@ -114,19 +116,32 @@ void TDM::OpenTables() {
   }
 }
 
+namespace {
+// Appends the members of `family` from `first` to `last`, both included, in declaration order.
+void AppendSpan(std::vector<Query*>& order, const std::vector<Query*>& family, const Query& first,
+                const Query& last) {
+  const auto from = std::find(family.begin(), family.end(), &first);
+  const auto to = std::find(from, family.end(), &last);
+  if (to == family.end())
+    throw DbError("The data module has no span " + first.Name() + " to " + last.Name());
+  order.insert(order.end(), from, to + 1);
+}
+}  // namespace
+
 std::vector<Query*> TDM::StartupQueries() {
-  // СПО grids 1 to 41, the section 10 and 11 queries, then grids 46 to 49.
-  std::vector<Query*> order(spoGrid_.begin(), spoGrid_.begin() + 41);
+  // СПО grids 1 to 41, the section 10 and 11 queries, then the grids of 6.2.
+  std::vector<Query*> order;
+  AppendSpan(order, spoGrid_, QR1_1, QR9_2_2);
   for (Query* query : {&QR10_1, &QR10_2, &QR11_1_1, &QR11_1_2, &QR11_2, &QR11_3_1, &QR11_3_2}) {
     order.push_back(query);
   }
-  order.insert(order.end(), spoGrid_.begin() + 45, spoGrid_.end());
+  AppendSpan(order, spoGrid_, QR6_2_1_1, QR6_2_2_2);
   order.push_back(&Q_Spec_sluj);
   order.push_back(&QSpec_Spec);
-  // ВО grids: indicators 2.1 to 3.9 (44 queries), then 9.1 and 9.2, then 4 and 5.
-  order.insert(order.end(), voGrid_.begin(), voGrid_.begin() + 44);
-  order.insert(order.end(), voGrid_.begin() + 52, voGrid_.end());
-  order.insert(order.end(), voGrid_.begin() + 44, voGrid_.begin() + 52);
+  // ВО grids: indicators 2.1 to 3.9, then 9.1 and 9.2, then 4 and 5.
+  AppendSpan(order, voGrid_, QV_2_1_1, QV_3_9_4);
+  AppendSpan(order, voGrid_, QV_9_1_1, QV_9_2_4);
+  AppendSpan(order, voGrid_, QV_4_1, QV_5_4);
   order.push_back(&QVSpec);
   order.push_back(&QVigruzkaVPO);
   return order;

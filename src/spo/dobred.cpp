@@ -6,12 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "data/field_positions.h"
+#include "data/row_writes.h"
 #include "data/tdm.h"
 #include "spo/spo_grids.h"
 #include "ui/form_context.h"
 #include "ui/lookup_combo.h"
 #include "ui/messages.h"
-#include "ui/row_writes.h"
 #include "ui/window_placement.h"
 
 namespace {
@@ -78,7 +79,7 @@ void TForm3::InsertRow() {
   {
     TableWrite write(table);
     table.Insert();
-    table.SetFieldText("FK_Org", dm_.TOrg.FieldText(3));
+    table.SetFieldText("FK_Org", dm_.TOrg.FieldText(OrganisationField::kInn));
     table.SetFieldText("FK_Nomer_Pokazat", Edit4->text().toStdString());
     table.SetFieldInt("FK_Spec", KeyAsInteger(sDBLookupComboBox1->KeyValue()));
     table.SetFieldText("Znachenie", Edit1->text().toStdString());

@@ -1,19 +1,27 @@
 #include "spo/spo_export.h"
 
+#include "data/field_positions.h"
 #include "data/tdm.h"
 #include "office/export_frame.h"
 
 namespace {
 constexpr const char* kPrefix = "spo_";
 
-// QVigruzka: columns 1 to 9 of an indicator row. Column 6 repeats the indicator number
-// (field 4); the indicator's name (field 5) is not exported.
+// QVigruzka: columns 1 to 9 of an indicator row. Column 6 repeats the indicator number; the
+// indicator's name is not exported.
 const std::vector<ExportColumn> kIndicatorColumns = {
-    {0, true}, {1, true}, {2, true}, {3, true},  {4, true},
-    {4, true}, {6, true}, {8, true}, {9, false},
+    {VigruzkaField::kNameOrg, true},        {VigruzkaField::kAdress, true},
+    {VigruzkaField::kDirector, true},       {VigruzkaField::kInn, true},
+    {VigruzkaField::kFkNomerPokazat, true}, {VigruzkaField::kFkNomerPokazat, true},
+    {VigruzkaField::kKodProgr, true},       {VigruzkaField::kFkTipSpec, true},
+    {VigruzkaField::kZnachenie, false},
 };
 // QVigDop: the INN stored with the value, the indicator number, the value.
-const std::vector<ExportColumn> kSingleValueColumns = {{0, true}, {1, true}, {2, false}};
+const std::vector<ExportColumn> kSingleValueColumns = {
+    {VigDopField::kFkOrg, true},
+    {VigDopField::kFkNomerPokazat, true},
+    {VigDopField::kZnachenie, false},
+};
 }  // namespace
 
 void RunSpoExport(TDM& dm, Messages& messages, const std::string& programFolder,

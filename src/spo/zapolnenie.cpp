@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "data/field_positions.h"
+#include "data/row_writes.h"
 #include "data/tdm.h"
 #include "office/annexed_forms.h"
 #include "office/select_folder.h"
@@ -17,11 +19,11 @@
 #include "ui/data_edit.h"
 #include "ui/data_grid.h"
 #include "ui/form_context.h"
+#include "ui/grid_row_delete.h"
 #include "ui/handler_guard.h"
 #include "ui/lookup_combo.h"
 #include "ui/messages.h"
 #include "ui/organisation_profile.h"
-#include "ui/row_writes.h"
 #include "ui/window_placement.h"
 #include "ui/workbook_pages.h"
 #include "ui/workbook_widgets.h"
@@ -172,9 +174,10 @@ void TForm2::EditRecord(const SpoGrid& grid) {
   form3_.Edit2->setText(QStringLiteral("1"));
   form3_.SetEditedRowKey(key);
   const Query& rows = *dm_.SpoGridQueries()[grid.selector - 1];
-  form3_.sDBLookupComboBox1->SetKeyValue(std::to_string(KeyAsInteger(rows.FieldText(3))));
+  form3_.sDBLookupComboBox1->SetKeyValue(
+      std::to_string(KeyAsInteger(rows.FieldText(SpoGridField::kFkSpec))));
   form3_.sDBLookupComboBox1Click();
-  form3_.Edit1->setText(QString::fromStdString(rows.FieldText(7)));
+  form3_.Edit1->setText(QString::fromStdString(rows.FieldText(GridField::kZnachenie)));
   form3_.Edit5->setText(QString::number(grid.selector));
   ShowInFront(form3_);
 }

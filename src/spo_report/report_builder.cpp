@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/field_positions.h"
 #include "data/tdm.h"
 #include "office/word_app.h"
 #include "spo_report/report_table.h"
@@ -13,8 +14,6 @@ constexpr char kCompletionMessage[] = "Отчет сформирован!!!\rО�
 constexpr int kColumns = 4;
 constexpr int kColumnWidths[kColumns] = {30, 360, 45, 65};
 constexpr int kTableFormat = 16;
-constexpr int kNameField = 0;      // Organisation.Name_org
-constexpr int kDirectorField = 2;  // Organisation.Director
 
 struct TitleParagraph {
   std::string text;
@@ -29,7 +28,7 @@ void TypeTitleBlock(WordSelection& selection, const ReportValues& values, const 
       {"ПЕРЕЧЕНЬ", true, 1, 1},
       {"показателей деятельности образовательной организации, реализующей", false, 1, 1},
       {values.fourthTitleLine, false, 1, 1},
-      {dm.TOrg.FieldText(kNameField), false, 1, 2},
+      {dm.TOrg.FieldText(OrganisationField::kNameOrg), false, 1, 2},
   };
   for (const TitleParagraph& paragraph : paragraphs) {
     selection.SetFontName("Times New Roman");
@@ -46,7 +45,8 @@ void AppendSignatureBlock(WordDocument& document, const TDM& dm) {
   document.InsertAfter("Руководитель участника конкурса" + std::string(35, ' '));
   document.InsertParagraphAfter();
   document.InsertAfter("(или уполномоченное лицо)" + std::string(10, ' ') + std::string(17, '_') +
-                       std::string(2, ' ') + "/ " + dm.TOrg.FieldText(kDirectorField));
+                       std::string(2, ' ') + "/ " +
+                       dm.TOrg.FieldText(OrganisationField::kDirector));
   for (int i = 0; i < 2; ++i) document.InsertParagraphAfter();
   document.InsertAfter(std::string(24, ' ') + "МП");
 }

@@ -1,5 +1,6 @@
 #include "spo_report/report_table.h"
 
+#include "data/field_positions.h"
 #include "data/tdm.h"
 #include "office/word_document.h"
 
@@ -7,7 +8,6 @@ namespace {
 constexpr int kLeft = 0;
 constexpr int kCentre = 1;
 constexpr int kLastColumn = 4;
-constexpr int kLoopValueField = 7;  // Znachenie in both reports' grid queries
 
 void WriteFixedRow(WordTable& table, int at, const ReportRow& row, const ReportValues& values) {
   switch (row.kind) {
@@ -51,7 +51,7 @@ int WriteLoopBlock(WordTable& table, int tableRow, Query& query, const std::stri
         query.FieldText(values.loopCodeField) + " " + query.FieldText(values.loopNameField);
     WriteReportCell(table, at, 2, codeAndName, false, false, kLeft);
     WriteReportCell(table, at, 3, unit, false, false, kLeft);
-    WriteReportCell(table, at, 4, query.FieldText(kLoopValueField), false, false, kLeft);
+    WriteReportCell(table, at, 4, query.FieldText(GridField::kZnachenie), false, false, kLeft);
     query.Next();
   }
   return query.RecordCount();

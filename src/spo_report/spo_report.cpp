@@ -1,13 +1,12 @@
 #include "spo_report/spo_report.h"
 
+#include "data/field_positions.h"
 #include "data/tdm.h"
 #include "spo_report/report_builder.h"
 #include "spo_report/spo_row_map.h"
 
 namespace {
 constexpr int kSpoFirstTableRow = 4;
-constexpr int kKodProgrField = 4;
-constexpr int kNameProgrField = 5;
 
 ReportValues SpoReportValues(TDM& dm, const SpoSingleValueTexts& singleValues) {
   ReportValues values;
@@ -19,8 +18,8 @@ ReportValues SpoReportValues(TDM& dm, const SpoSingleValueTexts& singleValues) {
   values.rows = &SpoRowMap();
   values.firstTableRow = kSpoFirstTableRow;
   values.indicatorTitleItalic = false;
-  values.loopCodeField = kKodProgrField;
-  values.loopNameField = kNameProgrField;
+  values.loopCodeField = SpoGridField::kKodProgr;
+  values.loopNameField = SpoGridField::kNameProgr;
   values.singleValue = [singleValues](int source) {
     switch (source) {
       case kValue10_1:

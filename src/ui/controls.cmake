@@ -9,6 +9,6 @@ add_library(kv_controls STATIC
   workbook_widgets.cpp
   workbook_pages.cpp
   value_dialog.cpp
-  row_writes.cpp)
+  grid_row_delete.cpp)
 target_link_libraries(kv_controls PUBLIC kv_data kv_messages kv_word Qt6::Widgets)
 kvotar_warnings(kv_controls)

@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "data/row_writes.h"
 #include "data/tdm.h"
 #include "ui/form_context.h"
 #include "ui/lookup_combo.h"
-#include "ui/row_writes.h"
 #include "ui/window_placement.h"
 #include "ui/workbook_widgets.h"
 #include "vo/vo_grids.h"

@@ -2,18 +2,21 @@
 
 #include <algorithm>
 
+#include "data/field_positions.h"
 #include "data/tdm.h"
 #include "office/export_frame.h"
 
 namespace {
 constexpr const char* kPrefix = "vo_";
 
-// QVigruzkaVPO: columns 1 to 8 are its fields 0 to 7; only the value (column 8) is not text.
+// QVigruzkaVPO: columns 1 to 8 are its fields in order; only the value (column 8) is not text.
 const std::vector<ExportColumn> kIndicatorColumns = {
-    {0, true}, {1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, false},
+    {VigruzkaVpoField::kNameOrg, true},          {VigruzkaVpoField::kAdress, true},
+    {VigruzkaVpoField::kDirector, true},         {VigruzkaVpoField::kInn, true},
+    {VigruzkaVpoField::kFkNomerPokazatel, true}, {VigruzkaVpoField::kFkSpec, true},
+    {VigruzkaVpoField::kFkUroven, true},         {VigruzkaVpoField::kZnachenie, false},
 };
 // The single values are the 26 fields of the row after its key and FK_Org.
-constexpr int kFirstSingleValueField = 2;
 constexpr int kSingleValueCount = 26;
 
 // A column of PokazVPO ("10_1") names its indicator ("10.1").
@@ -26,8 +29,8 @@ std::string IndicatorNumber(std::string column) {
 // number, the value.
 std::vector<ExportRow> SingleValueRows(const Dataset& row, const std::string& inn) {
   std::vector<ExportRow> rows;
-  for (int field = kFirstSingleValueField; field < kFirstSingleValueField + kSingleValueCount;
-       ++field) {
+  for (int field = PokazVpoField::kFirstValue;
+       field < PokazVpoField::kFirstValue + kSingleValueCount; ++field) {
     rows.push_back({{inn, true},
                     {IndicatorNumber(row.FieldNames().at(field)), true},
                     {row.FieldText(field), false}});

@@ -9,16 +9,18 @@
 #include <algorithm>
 #include <optional>
 
+#include "data/field_positions.h"
+#include "data/row_writes.h"
 #include "data/tdm.h"
 #include "office/annexed_forms.h"
 #include "office/select_folder.h"
 #include "ui/data_edit.h"
 #include "ui/data_grid.h"
 #include "ui/form_context.h"
+#include "ui/grid_row_delete.h"
 #include "ui/lookup_combo.h"
 #include "ui/messages.h"
 #include "ui/organisation_profile.h"
-#include "ui/row_writes.h"
 #include "ui/value_validator.h"
 #include "ui/window_placement.h"
 #include "ui/workbook_pages.h"
@@ -185,7 +187,7 @@ void TForm5::AddRecord(const VoGrid& grid) {
   const VoGridQuery& query = kVoGridQueries[GridIndex(grid)];
   form6_.Edit6->setText(QStringLiteral("0"));
   LoadSpecialities(query.level);
-  form6_.Edit2->setText(QString::fromStdString(dm_.TOrg.FieldText(3)));
+  form6_.Edit2->setText(QString::fromStdString(dm_.TOrg.FieldText(OrganisationField::kInn)));
   form6_.Edit3->setText(QString::fromStdString(query.Number()));
   form6_.Edit4->setText(QString::number(query.level));
   form6_.setWindowTitle(QStringLiteral("Добавить запись"));
@@ -195,15 +197,15 @@ void TForm5::AddRecord(const VoGrid& grid) {
 void TForm5::EditRecord(const VoGrid& grid) {
   const VoGridQuery& query = kVoGridQueries[GridIndex(grid)];
   const Query& rows = *dm_.VoGridQueries()[GridIndex(grid)];
-  if (rows.FieldText(0).empty()) return;
+  if (rows.FieldText(GridField::kKey).empty()) return;
   form6_.Edit6->setText(QStringLiteral("1"));
-  form6_.Edit2->setText(QString::fromStdString(dm_.TOrg.FieldText(3)));
+  form6_.Edit2->setText(QString::fromStdString(dm_.TOrg.FieldText(OrganisationField::kInn)));
   form6_.Edit3->setText(QString::fromStdString(query.Number()));
   form6_.Edit4->setText(QString::number(query.level));
-  form6_.Edit5->setText(QString::fromStdString(rows.FieldText(0)));
-  form6_.Edit1->setText(QString::fromStdString(rows.FieldText(7)));
+  form6_.Edit5->setText(QString::fromStdString(rows.FieldText(GridField::kKey)));
+  form6_.Edit1->setText(QString::fromStdString(rows.FieldText(GridField::kZnachenie)));
   LoadSpecialities(query.level);
-  form6_.sDBLookupComboBox1->SetKeyValue(rows.FieldText(2));
+  form6_.sDBLookupComboBox1->SetKeyValue(rows.FieldText(VoGridField::kFkSpec));
   form6_.sDBLookupComboBox1Click();
   form6_.setWindowTitle(QStringLiteral("Редактировать запись"));
   ShowInFront(form6_);

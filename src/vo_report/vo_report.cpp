@@ -1,13 +1,12 @@
 #include "vo_report/vo_report.h"
 
+#include "data/field_positions.h"
 #include "data/tdm.h"
 #include "spo_report/report_builder.h"
 #include "vo_report/vo_row_map.h"
 
 namespace {
 constexpr int kVoFirstTableRow = 5;
-constexpr int kFkSpecField = 2;
-constexpr int kNameSpecField = 5;
 
 ReportValues VoReportValues(TDM& dm) {
   ReportValues values;
@@ -20,8 +19,8 @@ ReportValues VoReportValues(TDM& dm) {
   values.rows = &VoRowMap();
   values.firstTableRow = kVoFirstTableRow;
   values.indicatorTitleItalic = true;
-  values.loopCodeField = kFkSpecField;
-  values.loopNameField = kNameSpecField;
+  values.loopCodeField = VoGridField::kFkSpec;
+  values.loopNameField = VoGridField::kNameSpecVpo;
   // Read as each row is written: the current row of the re-opened table, its first.
   values.singleValue = [&dm](int field) { return dm.TPokaz_VPO.FieldText(field); };
   return values;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "data/field_positions.h"
 #include "spo_report/report_rows.h"
 
 // Value sources of the ВО value rows: the field positions of PokazVPO's 26 value columns.
-enum PokazVpoField {
-  kPokaz1_1 = 2,
+enum VoValueSource {
+  kPokaz1_1 = PokazVpoField::kFirstValue,
   kPokaz1_2,
   kPokaz1_3,
   kPokaz1_4,

@@ -69,6 +69,27 @@ TEST_F(DatasetTest, ReopenMakesTheFirstRowCurrent) {
   EXPECT_EQ(DM.QR2_1_1.FieldText(7), "a");
 }
 
+// Another program on the same file removed the row this cursor still shows.
+TEST_F(DatasetTest, AnUpdateOrDeleteOfARowAnotherProgramRemovedRaises) {
+  AddSpoValue("1", 1, "1", "kept");
+  const std::string removed = AddSpoValue("1", 1, "1", "removed");
+  TDM other;
+  StartDataModule(other, folder.DatabasePath());
+  other.TPokaz_Org.MoveTo(1);
+  ASSERT_EQ(other.TPokaz_Org.FieldTextByName("ID_Pokazatel"), removed);
+  other.TPokaz_Org.Delete();
+
+  Dataset& table = DM.TPokaz_Org;
+  ASSERT_EQ(table.FieldTextByName("ID_Pokazatel"), removed);
+  table.Edit();
+  table.SetFieldText("Znachenie", "changed");
+  EXPECT_THROW(table.Post(), DbError);
+  EXPECT_THROW(table.Delete(), DbError);
+  EXPECT_EQ(table.RecordCount(), 2);  // the cursor keeps what it could not delete
+  other.TPokaz_Org.Reopen();
+  EXPECT_EQ(Column(other.TPokaz_Org, other.TPokaz_Org.FieldIndex("Znachenie")), Names{"kept"});
+}
+
 TEST_F(DatasetTest, EditOrDeleteWithoutACurrentRowFailsAndAddsNothing) {
   DM.TPokaz_Org.SetFilter("ID_Pokazatel=424242");
   DM.TPokaz_Org.SetFiltered(true);

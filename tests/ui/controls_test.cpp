@@ -1,4 +1,5 @@
 // The data-aware grid, edit and lookup over real datasets.
+#include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
@@ -99,6 +100,41 @@ class ControlsTest : public QObject {
     QCOMPARE(grid.model()->index(0, 1).data().toString(), QString("49.02.01"));
     table.SetFiltered(false);
     QCOMPARE(grid.model()->rowCount(), table.RecordCount());
+  }
+
+  // Every change a dataset makes keeps the grid model within the model rules.
+  void gridModelKeepsTheModelRules() {
+    OpenDatabase db;
+    Dataset& table = db.dm.TPokaz_Org;
+    DataGrid grid(db.dm.DTPokaz_Org, {{"ID_Pokazatel", "ID", 50, true},
+                                      {"FK_Nomer_Pokazat", "Номер", 50, false},
+                                      {"Znachenie", "Значение", 90, false}});
+    QAbstractItemModelTester tester(grid.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    for (const char* value : {"a", "b", "c"}) {
+      table.Insert();
+      table.SetFieldText("FK_Nomer_Pokazat", value);
+      table.SetFieldText("Znachenie", value);
+      table.Post();
+    }
+    QCOMPARE(grid.model()->rowCount(), 3);
+    table.MoveTo(1);
+    table.Edit();
+    table.SetFieldText("Znachenie", "B");
+    table.Post();
+    QCOMPARE(grid.model()->index(1, 2).data().toString(), QString("B"));
+    table.Insert();
+    table.Cancel();
+    table.SetFilter("FK_Nomer_Pokazat=c");
+    table.SetFiltered(true);
+    QCOMPARE(grid.model()->rowCount(), 1);
+    table.SetFiltered(false);
+    table.Delete();
+    QCOMPARE(grid.model()->rowCount(), 2);
+    table.Close();
+    QCOMPARE(grid.model()->rowCount(), 0);
+    table.Open();
+    QCOMPARE(grid.model()->rowCount(), 2);
   }
 
   void editShowsAndBuffersItsField() {

@@ -3,7 +3,6 @@
 #include <string>
 
 class Dataset;
-class Messages;
 class Query;
 
 // One write to a table dataset. When it ends, on every path, an insert or edit that was not
@@ -26,11 +25,6 @@ class TableWrite {
   Dataset& table_;
   bool filtered_ = false;
 };
-
-// "Удалить запись" under a grid over `rows`: with no current row says so; after a Yes deletes from
-// `table` the row whose `keyColumn` holds the key (field 0) of `rows`' current row, then
-// re-opens the table and `rows`.
-void DeleteGridRow(Messages& messages, Dataset& table, const std::string& keyColumn, Dataset& rows);
 
 // Closes `query`, puts `text` into line `line` of its SQL text and opens it again: how the value
 // dialogs' lookup lists are narrowed to a programme type or a level.

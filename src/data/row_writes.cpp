@@ -1,11 +1,10 @@
-#include "ui/row_writes.h"
+#include "data/row_writes.h"
 
 #include <cerrno>
 #include <cstdlib>
 
 #include "data/dataset.h"
 #include "data/db_error.h"
-#include "ui/messages.h"
 
 TableWrite::TableWrite(Dataset& table) : table_(table) {}
 
@@ -36,21 +35,6 @@ void TableWrite::Release() noexcept {
   } catch (...) {
   }
   filtered_ = false;
-}
-
-void DeleteGridRow(Messages& messages, Dataset& table, const std::string& keyColumn,
-                   Dataset& rows) {
-  if (rows.FieldText(0).empty()) {
-    messages.Information("Нет записи для удаления!!!");
-    return;
-  }
-  if (!messages.Warning("Действительно хотите удалить запись?")) return;
-  {
-    TableWrite write(table, keyColumn + "=" + rows.FieldText(0));
-    table.Delete();
-  }
-  table.Reopen();
-  rows.Reopen();
 }
 
 void ReopenWithSqlLine(Query& query, int line, const std::string& text) {
