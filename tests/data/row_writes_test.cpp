@@ -75,6 +75,8 @@ const WriteCase kWriteCases[] = {
      {"a", "b", "c"}},
 };
 
+void PrintTo(const WriteCase& writeCase, std::ostream* out) { *out << writeCase.name; }
+
 class TableWriteTest : public DataModuleTest, public ::testing::WithParamInterface<WriteCase> {};
 
 // Whatever the write did, the table is left unfiltered, browsing, and showing what is stored.
