@@ -35,12 +35,15 @@ namespace PokazVpoField {
 inline constexpr int kFirstValue = 2;  // "1_1"
 }  // namespace PokazVpoField
 
-// The export queries.
-namespace VigruzkaField {
+// Both indicator export queries (QVigruzka, QVigruzkaVPO) select the organisation first.
+namespace ExportField {
 inline constexpr int kNameOrg = 0;
 inline constexpr int kAdress = 1;
 inline constexpr int kDirector = 2;
 inline constexpr int kInn = 3;
+}  // namespace ExportField
+
+namespace VigruzkaField {
 inline constexpr int kFkNomerPokazat = 4;
 inline constexpr int kKodProgr = 6;
 inline constexpr int kFkTipSpec = 8;
@@ -54,10 +57,6 @@ inline constexpr int kZnachenie = 2;
 }  // namespace VigDopField
 
 namespace VigruzkaVpoField {
-inline constexpr int kNameOrg = 0;
-inline constexpr int kAdress = 1;
-inline constexpr int kDirector = 2;
-inline constexpr int kInn = 3;
 inline constexpr int kFkNomerPokazatel = 4;
 inline constexpr int kFkSpec = 5;
 inline constexpr int kFkUroven = 6;

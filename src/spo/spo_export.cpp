@@ -10,8 +10,8 @@ constexpr const char* kPrefix = "spo_";
 // QVigruzka: columns 1 to 9 of an indicator row. Column 6 repeats the indicator number; the
 // indicator's name is not exported.
 const std::vector<ExportColumn> kIndicatorColumns = {
-    {VigruzkaField::kNameOrg, true},        {VigruzkaField::kAdress, true},
-    {VigruzkaField::kDirector, true},       {VigruzkaField::kInn, true},
+    {ExportField::kNameOrg, true},          {ExportField::kAdress, true},
+    {ExportField::kDirector, true},         {ExportField::kInn, true},
     {VigruzkaField::kFkNomerPokazat, true}, {VigruzkaField::kFkNomerPokazat, true},
     {VigruzkaField::kKodProgr, true},       {VigruzkaField::kFkTipSpec, true},
     {VigruzkaField::kZnachenie, false},

@@ -11,10 +11,14 @@ constexpr const char* kPrefix = "vo_";
 
 // QVigruzkaVPO: columns 1 to 8 are its fields in order; only the value (column 8) is not text.
 const std::vector<ExportColumn> kIndicatorColumns = {
-    {VigruzkaVpoField::kNameOrg, true},          {VigruzkaVpoField::kAdress, true},
-    {VigruzkaVpoField::kDirector, true},         {VigruzkaVpoField::kInn, true},
-    {VigruzkaVpoField::kFkNomerPokazatel, true}, {VigruzkaVpoField::kFkSpec, true},
-    {VigruzkaVpoField::kFkUroven, true},         {VigruzkaVpoField::kZnachenie, false},
+    {ExportField::kNameOrg, true},
+    {ExportField::kAdress, true},
+    {ExportField::kDirector, true},
+    {ExportField::kInn, true},
+    {VigruzkaVpoField::kFkNomerPokazatel, true},
+    {VigruzkaVpoField::kFkSpec, true},
+    {VigruzkaVpoField::kFkUroven, true},
+    {VigruzkaVpoField::kZnachenie, false},
 };
 // The single values are the 26 fields of the row after its key and FK_Org.
 constexpr int kSingleValueCount = 26;

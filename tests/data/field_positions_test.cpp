@@ -40,22 +40,20 @@ TEST_F(FieldPositionsTest, EachNamedPositionIsItsFieldsIndexInItsDataset) {
                             {OrganisationField::kInn, "INN"},
                             {OrganisationField::kSokr, "Sokr"}});
   ExpectPositions(DM.TPokaz_VPO, {{PokazVpoField::kFirstValue, "1_1"}});
-  ExpectPositions(DM.QVigruzka, {{VigruzkaField::kNameOrg, "Name_org"},
-                                 {VigruzkaField::kAdress, "Adress"},
-                                 {VigruzkaField::kDirector, "Director"},
-                                 {VigruzkaField::kInn, "INN"},
-                                 {VigruzkaField::kFkNomerPokazat, "FK_Nomer_Pokazat"},
+  for (Query* exported : {&DM.QVigruzka, &DM.QVigruzkaVPO}) {
+    ExpectPositions(*exported, {{ExportField::kNameOrg, "Name_org"},
+                                {ExportField::kAdress, "Adress"},
+                                {ExportField::kDirector, "Director"},
+                                {ExportField::kInn, "INN"}});
+  }
+  ExpectPositions(DM.QVigruzka, {{VigruzkaField::kFkNomerPokazat, "FK_Nomer_Pokazat"},
                                  {VigruzkaField::kKodProgr, "Kod_Progr"},
                                  {VigruzkaField::kFkTipSpec, "FK_Tip_Spec"},
                                  {VigruzkaField::kZnachenie, "Znachenie"}});
   ExpectPositions(DM.QVigDop, {{VigDopField::kFkOrg, "FK_Org"},
                                {VigDopField::kFkNomerPokazat, "FK_Nomer_Pokazat"},
                                {VigDopField::kZnachenie, "Znachenie"}});
-  ExpectPositions(DM.QVigruzkaVPO, {{VigruzkaVpoField::kNameOrg, "Name_org"},
-                                    {VigruzkaVpoField::kAdress, "Adress"},
-                                    {VigruzkaVpoField::kDirector, "Director"},
-                                    {VigruzkaVpoField::kInn, "INN"},
-                                    {VigruzkaVpoField::kFkNomerPokazatel, "FK_Nomer_Pokazatel"},
+  ExpectPositions(DM.QVigruzkaVPO, {{VigruzkaVpoField::kFkNomerPokazatel, "FK_Nomer_Pokazatel"},
                                     {VigruzkaVpoField::kFkSpec, "FK_Spec"},
                                     {VigruzkaVpoField::kFkUroven, "FK_Uroven"},
                                     {VigruzkaVpoField::kZnachenie, "Znachenie"}});
