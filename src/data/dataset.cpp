@@ -351,8 +351,9 @@ void Dataset::WriteEdit() {
     }
     update.BindInt(static_cast<int>(written.size()) + 1, rowid);
     update.Step();
-    if (sqlite3_changes(db) == 0)
+    if (sqlite3_changes(db) == 0) {
       throw DbError(name_ + ": запись для изменения не найдена в базе данных");
+    }
   }
   // Read the row back: the counter and any column the caller did not write.
   Statement reread(db, SelectSql() + " WHERE rowid = ?");
@@ -394,8 +395,9 @@ void Dataset::Delete() {
     Statement remove(db, "DELETE FROM " + QuoteIdentifier(TableName()) + " WHERE rowid = ?");
     remove.BindInt(1, impl_->CurrentRow().rowid);
     remove.Step();
-    if (sqlite3_changes(db) == 0)
+    if (sqlite3_changes(db) == 0) {
       throw DbError(name_ + ": запись для удаления не найдена в базе данных");
+    }
     savepoint.Release();
   }
   const int removed = impl_->visible[impl_->current];

@@ -28,10 +28,13 @@ const char kOtherFailure[] = "Ошибка базы данных";
 }  // namespace
 
 std::string EngineErrorText(int resultCode, const std::string& engineMessage) {
-  const int primary = resultCode & 0xff;
-  const char* text = kOtherFailure;
+  const int primary = resultCode & 0xff;  // an extended code carries its primary one below
+  std::string text = kOtherFailure;
   for (const EngineMessage& message : kEngineMessages) {
-    if (message.primaryCode == primary) text = message.text;
+    if (message.primaryCode == primary) {
+      text = message.text;
+      break;
+    }
   }
-  return engineMessage.empty() ? text : std::string(text) + ": " + engineMessage;
+  return engineMessage.empty() ? text : text + ": " + engineMessage;
 }
