@@ -2,10 +2,12 @@
 
 #include "app/application.h"
 #include "app/system_desktop.h"
+#include "data/connection.h"
 #include "ui/qt_folder_chooser.h"
 #include "ui/qt_messages.h"
 
 int main(int argc, char* argv[]) {
+  TakeDatabasePasswordSetting();  // before any process is started, so none inherits it
   QApplication qt(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8("Квотар"));
   QApplication::setApplicationDisplayName(QString::fromUtf8("Квотар"));

@@ -64,6 +64,9 @@ void ReopenAll(std::initializer_list<Dataset*> datasets) {
 void RecordNewOrganisation(TDM& dm, const OrganisationTexts& texts) {
   try {
     TransactionScope transaction(dm.ADOConnection1);
+    // Another instance on the same file may have saved since these were opened: decide from
+    // what the file holds now, under the write lock.
+    ReopenAll({&dm.TOrg, &dm.TDop_Pokaz, &dm.TPokaz_VPO});
     if (dm.TOrg.HasCurrentRow()) {
       dm.TOrg.Edit();
     } else {
@@ -78,8 +81,8 @@ void RecordNewOrganisation(TDM& dm, const OrganisationTexts& texts) {
     ReopenAll({&dm.TOrg, &dm.TDop_Pokaz, &dm.TPokaz_VPO});
     throw;
   }
-  // The СПО single-value fields show the seeded rows only through these queries.
-  ReopenAll({&dm.QR10_1, &dm.QR10_2, &dm.QR11_2});
+  // The seeded single values, and whatever another instance wrote, show only after a re-open.
+  dm.ReopenActive();
 }
 
 void UpdateOrganisation(TDM& dm, const OrganisationTexts& texts) {

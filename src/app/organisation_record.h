@@ -14,9 +14,10 @@ struct OrganisationTexts {
 };
 
 // The first save: records the organisation and the single-value rows both workbooks rely on,
-// all in one transaction, so a failure leaves the file as it was. A row whose name is empty
-// is filled instead of adding a second organisation; seed rows that exist already are kept.
-// Re-opens TOrg, TDop_Pokaz, TPokaz_VPO and the СПО single-value queries.
+// all in one transaction, so a failure leaves the file as it was. It decides from what the file
+// holds inside that transaction, not from what was read before (another instance may have saved
+// meanwhile): an organisation row there, named or not, is filled instead of adding a second;
+// seed rows that exist already are kept. Then re-opens every open dataset.
 void RecordNewOrganisation(TDM& dm, const OrganisationTexts& texts);
 
 // Every save: writes the texts into the current row of TOrg and re-opens it. Fails, writing

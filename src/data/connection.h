@@ -1,12 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
 // The database password setting: KVOTAR_DB_PASSWORD, default "Qelmo-tun3527".
-// Never logged or shown.
+// Never logged or shown. Once taken, the value taken; until then, the environment's.
 std::string DatabasePasswordSetting();
+
+// Start-up reads the setting once and removes it from the environment, so no process the
+// program starts inherits the password. Only the first call reads.
+void TakeDatabasePasswordSetting();
 
 // One keyed connection to an existing SQLCipher database file (never creates one).
 class Connection {
@@ -16,9 +21,11 @@ class Connection {
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
-  // Opens `path` read-write with `password` as key; a missing file, a wrong key or a file
-  // that is not a database throws DbError and leaves the connection closed.
-  void Open(const std::string& path, const std::string& password);
+  // Opens `path` read-write with `password` as key; a missing file, a wrong key, a file that is
+  // not a database, or one without any table or without one of `requiredTables` throws DbError,
+  // leaves the connection closed and the file as it was.
+  void Open(const std::string& path, const std::string& password,
+            const std::vector<std::string>& requiredTables = {});
   void Close();
   bool Connected() const { return db_ != nullptr; }
 

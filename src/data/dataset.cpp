@@ -154,7 +154,7 @@ Dataset::~Dataset() { assert(listeners_.empty() && "a listener outlived its data
 bool Dataset::Active() const { return state_ != DatasetState::Inactive; }
 
 void Dataset::RequireActive() const {
-  if (!Active()) throw DbError(name_ + ": Cannot perform this operation on a closed dataset");
+  if (!Active()) throw DbError(name_ + ": набор данных не открыт");
 }
 
 void Dataset::Open() {
@@ -267,7 +267,7 @@ void Dataset::Edit() {
   RequireActive();
   if (state_ != DatasetState::Browse) return;
   // The platform's dataset would start an insert here; that adds half-filled rows.
-  if (!HasCurrentRow()) throw DbError(name_ + ": Edit needs a current record");
+  if (!HasCurrentRow()) throw DbError(name_ + ": нет текущей записи для изменения");
   impl_->buffer = impl_->CurrentRow().cells;
   impl_->dirty.assign(impl_->names.size(), false);
   state_ = DatasetState::Edit;
@@ -353,12 +353,14 @@ void Dataset::WriteEdit() {
     }
     update.BindInt(static_cast<int>(written.size()) + 1, rowid);
     update.Step();
-    if (sqlite3_changes(db) == 0) throw DbError(name_ + ": Row cannot be located for updating");
+    if (sqlite3_changes(db) == 0) {
+      throw DbError(name_ + ": запись для изменения не найдена в базе данных");
+    }
   }
   // Read the row back: the counter and any column the caller did not write.
   Statement reread(db, SelectSql() + " WHERE rowid = ?");
   reread.BindInt(1, rowid);
-  if (!reread.Step()) throw DbError(name_ + ": Row cannot be located after posting");
+  if (!reread.Step()) throw DbError(name_ + ": записанная строка не найдена в базе данных");
   Impl::Row row;
   row.rowid = rowid;
   for (size_t c = 0; c < impl_->names.size(); ++c) {
@@ -387,7 +389,7 @@ void Dataset::DropEdit() {
 void Dataset::Delete() {
   RequireActive();
   DropEdit();
-  if (!HasCurrentRow()) throw DbError(name_ + ": Delete needs a current record");
+  if (!HasCurrentRow()) throw DbError(name_ + ": нет текущей записи для удаления");
   if (TableName().empty()) throw DbError(name_ + ": a query cannot be updated");
   sqlite3* db = connection_.Handle();
   {
@@ -395,7 +397,9 @@ void Dataset::Delete() {
     Statement remove(db, "DELETE FROM " + QuoteIdentifier(TableName()) + " WHERE rowid = ?");
     remove.BindInt(1, impl_->CurrentRow().rowid);
     remove.Step();
-    if (sqlite3_changes(db) == 0) throw DbError(name_ + ": Row cannot be located for deleting");
+    if (sqlite3_changes(db) == 0) {
+      throw DbError(name_ + ": запись для удаления не найдена в базе данных");
+    }
     savepoint.Release();
   }
   const int removed = impl_->visible[impl_->current];

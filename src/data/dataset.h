@@ -96,6 +96,7 @@ class Dataset {
 class TableDataset : public Dataset {
  public:
   TableDataset(Connection& connection, std::string name, std::string table);
+  const std::string& Table() const { return table_; }
 
  protected:
   std::string SelectSql() const override;

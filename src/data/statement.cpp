@@ -1,15 +1,20 @@
 #include "data/statement.h"
 
 #include "data/db_error.h"
+#include "data/engine_messages.h"
 
-void ThrowEngineError(sqlite3* db) { throw DbError(db ? sqlite3_errmsg(db) : "out of memory"); }
+void ThrowEngineError(sqlite3* db) {
+  if (!db) throw DbError(EngineErrorText(SQLITE_NOMEM, "out of memory"));
+  throw DbError(EngineErrorText(sqlite3_extended_errcode(db), sqlite3_errmsg(db)));
+}
 
 void ExecuteSql(sqlite3* db, const std::string& sql) {
   char* message = nullptr;
-  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+  const int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+  if (result != SQLITE_OK) {
     const std::string text = message ? message : sqlite3_errmsg(db);
     sqlite3_free(message);
-    throw DbError(text);
+    throw DbError(EngineErrorText(result, text));
   }
 }
 

@@ -105,15 +105,19 @@ DataSource& TDM::dataSource(const std::string& name) {
   return *found->second;
 }
 
+std::vector<TableDataset*> TDM::StartupTables() {
+  return {&TTip_Progr, &TOrg,      &TProgr_Podg, &TPokaz,     &TPokaz_Org,
+          &TDop_Pokaz, &TUrov_VPO, &TSpec_VPO,   &TPokaz_VPO, &TOsnPokaz_VPO};
+}
+
 void TDM::Connect(const std::string& path, const std::string& password) {
-  ADOConnection1.Open(path, password);
+  std::vector<std::string> tables;
+  for (TableDataset* table : StartupTables()) tables.push_back(table->Table());
+  ADOConnection1.Open(path, password, tables);
 }
 
 void TDM::OpenTables() {
-  for (TableDataset* table : {&TTip_Progr, &TOrg, &TProgr_Podg, &TPokaz, &TPokaz_Org, &TDop_Pokaz,
-                              &TUrov_VPO, &TSpec_VPO, &TPokaz_VPO, &TOsnPokaz_VPO}) {
-    table->Open();
-  }
+  for (TableDataset* table : StartupTables()) table->Open();
 }
 
 namespace {
@@ -149,4 +153,10 @@ std::vector<Query*> TDM::StartupQueries() {
 
 void TDM::OpenQueries() {
   for (Query* query : StartupQueries()) query->Open();
+}
+
+void TDM::ReopenActive() {
+  for (auto& [name, dataset] : datasets_) {
+    if (dataset->Active()) dataset->Reopen();
+  }
 }

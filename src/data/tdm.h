@@ -51,9 +51,12 @@ class TDM {
   void Connect(const std::string& path, const std::string& password);
   void OpenTables();
   void OpenQueries();
+  // Re-opens every open dataset: what another connection wrote shows from then on.
+  void ReopenActive();
 
  private:
   std::vector<Query*> StartupQueries();
+  std::vector<TableDataset*> StartupTables();
 
   std::vector<Query*> spoGrid_, voGrid_;
   std::map<std::string, Dataset*> datasets_;

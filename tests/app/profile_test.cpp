@@ -206,6 +206,49 @@ class ProfileTest : public QObject {
     QCOMPARE(harness.Count("PokazVPO"), 0);
   }
 
+  // Two instances on one file, both started before either saved: whichever saves first records
+  // the organisation, the other fills that row and sees what the first wrote.
+  void twoInstancesRecordOneOrganisation() {
+    AppHarness first;
+    ScriptedMessages messages;
+    FakeDesktop desktop;
+    FakeFolderChooser folders;
+    KvotarApplication second{FormContext{messages, desktop, folders, first.folder.Path()}};
+    OpenProfile(first);
+    second.Form1.show();
+    QTest::mouseClick(second.Form1.sButton1, Qt::LeftButton);
+
+    FillAll(first);
+    first.Save();
+    first.Execute("UPDATE Dop_Pokaz SET Znachenie = '5' WHERE FK_Nomer_Pokazat = '10.1'");
+    TForm4& profile = second.Form4;
+    profile.Edit1->setText("ГБПОУ «Второй колледж»");
+    profile.Edit2->setText("Иванов И.И.");
+    profile.MaskEdit1->setText(kInn);
+    profile.Edit3->setText("г. Вельдор, ул. Лесная, 3");
+    profile.sEdit2->setText("ВтК");
+    QTest::mouseClick(profile.sBitBtn1, Qt::LeftButton);
+
+    QVERIFY(messages.shown.empty());
+    const std::string inn = kInn.toStdString();
+    QCOMPARE(
+        Organisation(first),
+        (Rows{{"ГБПОУ «Второй колледж»", "г. Вельдор, ул. Лесная, 3", "Иванов И.И.", inn, "ВтК"}}));
+    QCOMPARE(
+        SpoSingleValues(first),
+        (Rows{{inn, "10.1", "5", "2018"}, {inn, "10.2", "0", "2018"}, {inn, "11.2", "0", "2018"}}));
+    QCOMPARE(first.Count("PokazVPO"), 1);
+    QCOMPARE(profile.sBitBtn1->text(), QString("Сохранить изменения"));
+    QCOMPARE(second.DM.TOrg.RecordCount(), 1);
+    QCOMPARE(second.DM.QR10_1.FieldTextByName("Znachenie"), std::string("5"));
+
+    // The first instance's next save writes the same row again.
+    first.Save();
+    QVERIFY(first.messages.shown.empty());
+    QCOMPARE(Organisation(first), FilledOrganisation());
+    QCOMPARE(first.Count("Dop_Pokaz"), 3);
+  }
+
   void enterInAFieldPressesSave() {
     AppHarness harness;
     OpenProfile(harness);

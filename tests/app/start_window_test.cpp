@@ -19,7 +19,12 @@ QString ProgramSkin(const AppHarness& harness) {
 }
 
 // Breaks start-up before the data module opens anything.
-enum class StartFailure { MissingDatabase, WrongPassword };
+enum class StartFailure { MissingDatabase, WrongPassword, EmptyDatabaseFile };
+
+std::string FileBytes(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<missing>";
+}
 }  // namespace
 Q_DECLARE_METATYPE(StartFailure)
 
@@ -144,28 +149,43 @@ class StartWindowTest : public QObject {
 
   void failedStartShowsOneErrorAndTheWindowWithoutSkin_data() {
     QTest::addColumn<StartFailure>("failure");
-    QTest::newRow("db.sqlite missing") << StartFailure::MissingDatabase;
-    QTest::newRow("wrong password") << StartFailure::WrongPassword;
+    QTest::addColumn<QString>("message");  // "{path}" stands for the database's path
+    QTest::newRow("db.sqlite missing")
+        << StartFailure::MissingDatabase
+        << "Не удалось открыть файл базы данных: unable to open database file";
+    QTest::newRow("wrong password") << StartFailure::WrongPassword
+                                    << "Неверный пароль базы данных, или файл не является базой "
+                                       "данных: file is encrypted or is not a database";
+    QTest::newRow("empty db.sqlite")
+        << StartFailure::EmptyDatabaseFile
+        << "Файл {path} не является базой данных программы: в нём нет её таблиц";
   }
 
   void failedStartShowsOneErrorAndTheWindowWithoutSkin() {
     QFETCH(StartFailure, failure);
+    QFETCH(QString, message);
     AppHarness harness;
-    if (failure == StartFailure::MissingDatabase) {
-      std::remove(harness.folder.DatabasePath().c_str());
-    } else {
-      qputenv("KVOTAR_DB_PASSWORD", "not-the-key");
-    }
+    const std::string database = harness.folder.DatabasePath();
+    if (failure == StartFailure::MissingDatabase) std::remove(database.c_str());
+    if (failure == StartFailure::WrongPassword) qputenv("KVOTAR_DB_PASSWORD", "not-the-key");
+    if (failure == StartFailure::EmptyDatabaseFile)
+      QFile(QString::fromStdString(database)).resize(0);
+    const std::string before = FileBytes(database);
     harness.Start();
     QCOMPARE(harness.messages.shown.size(), size_t(1));
     QCOMPARE(harness.messages.shown[0].kind, ScriptedMessages::Kind::Error);
-    QVERIFY(!harness.messages.shown[0].text.empty());
+    QCOMPARE(QString::fromStdString(harness.messages.shown[0].text),
+             message.replace("{path}", QString::fromStdString(database)));
     QVERIFY(harness.app.Form1.isVisible());
     QVERIFY(qApp->styleSheet().isEmpty());
+    QCOMPARE(FileBytes(database), before);
+    QCOMPARE(FileBytes(database + "-wal"), std::string("<missing>"));
+    QCOMPARE(FileBytes(database + "-shm"), std::string("<missing>"));
 
     harness.Continue();
     QCOMPARE(harness.messages.shown.size(), size_t(2));
     QCOMPARE(harness.messages.shown[1].kind, ScriptedMessages::Kind::Error);
+    QCOMPARE(harness.messages.shown[1].text, std::string("TOrg: набор данных не открыт"));
     QVERIFY(harness.app.Form1.isVisible());
     QVERIFY(!harness.app.Form4.isVisible());
 

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 
+#include "data/database_key.h"
 #include "data/db_error.h"
 #include "data/statement.h"
 #include "data/tdm.h"
@@ -15,46 +17,74 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::map<std::string, uintmax_t> FolderContent(const std::string& folder) {
-  std::map<std::string, uintmax_t> content;
+// Every file of the folder with its bytes (a sub-folder by its name only).
+std::map<std::string, std::string> FolderContent(const std::string& folder) {
+  std::map<std::string, std::string> content;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    content[entry.path().filename().string()] =
-        entry.is_regular_file() ? fs::file_size(entry.path()) : 0;
+    if (!entry.is_regular_file()) {
+      content[entry.path().filename().string()];
+      continue;
+    }
+    std::ifstream file(entry.path(), std::ios::binary);
+    content[entry.path().filename().string()] = {std::istreambuf_iterator<char>(file), {}};
   }
   return content;
 }
 
+// A keyed database of another program: the right key, none of our tables.
+void MakeForeignDatabase(const std::string& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  ApplyDatabaseKey(db, DatabasePasswordSetting());
+  ExecuteSql(db, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('чужие данные')");
+  sqlite3_close(db);
+}
+
+enum class Prepared { Nothing, Text, Empty, Foreign };
+
 struct FailingOpen {
   const char* what;
   const char* file;      // relative to the program folder
-  const char* contents;  // written first unless null
+  Prepared prepared;     // written first
   const char* password;  // null: the default setting
-  const char* message;   // the engine's
+  const char* message;   // "{path}" stands for the file's path
 };
 
 const FailingOpen kFailingOpens[] = {
-    {"missing file", "absent.sqlite", nullptr, nullptr, "unable to open database file"},
-    {"wrong password", "db.sqlite", nullptr, "not-the-password",
-     "file is encrypted or is not a database"},
-    {"not a database", "notes.sqlite", "just some text, not a database\n", nullptr,
-     "file is encrypted or is not a database"},
+    {"missing file", "absent.sqlite", Prepared::Nothing, nullptr,
+     "Не удалось открыть файл базы данных: unable to open database file"},
+    {"wrong password", "db.sqlite", Prepared::Nothing, "not-the-password",
+     "Неверный пароль базы данных, или файл не является базой данных: file is encrypted or is "
+     "not a database"},
+    {"not a database", "notes.sqlite", Prepared::Text, nullptr,
+     "Неверный пароль базы данных, или файл не является базой данных: file is encrypted or is "
+     "not a database"},
+    {"empty file", "empty.sqlite", Prepared::Empty, nullptr,
+     "Файл {path} не является базой данных программы: в нём нет её таблиц"},
+    {"another program's database", "foreign.sqlite", Prepared::Foreign, nullptr,
+     "Файл {path} не является базой данных программы: в нём нет её таблиц"},
 };
 
-TEST(Connection, FailsAtOpenWithTheEnginesMessageAndCreatesNothing) {
+TEST(Connection, RefusesWhatIsNoDatabaseOfOursWithOneMessageAndChangesNothing) {
   for (const FailingOpen& case_ : kFailingOpens) {
     TestProgramFolder folder;
     const std::string path = folder.Path() + case_.file;
-    if (case_.contents) std::ofstream(path) << case_.contents;
+    if (case_.prepared == Prepared::Text) std::ofstream(path) << "just some text, not a database\n";
+    if (case_.prepared == Prepared::Empty) std::ofstream{path};
+    if (case_.prepared == Prepared::Foreign) MakeForeignDatabase(path);
     const auto before = FolderContent(folder.Path());
-    Connection connection;
+    TDM DM;
     try {
-      connection.Open(path, case_.password ? case_.password : DatabasePasswordSetting());
+      DM.Connect(path, case_.password ? case_.password : DatabasePasswordSetting());
       ADD_FAILURE() << case_.what << ": opened";
     } catch (const DbError& error) {
-      EXPECT_EQ(std::string(error.what()), case_.message) << case_.what;
+      std::string expected = case_.message;
+      const auto at = expected.find("{path}");
+      if (at != std::string::npos) expected.replace(at, 6, path);
+      EXPECT_EQ(std::string(error.what()), expected) << case_.what;
     }
-    EXPECT_FALSE(connection.Connected()) << case_.what;
-    EXPECT_EQ(FolderContent(folder.Path()), before) << case_.what;
+    EXPECT_FALSE(DM.ADOConnection1.Connected()) << case_.what;
+    EXPECT_EQ(FolderContent(folder.Path()), before) << case_.what;  // no -wal or -shm either
   }
 }
 

@@ -155,7 +155,7 @@ TEST_F(DatasetTest, AFailingPostLeavesTheEditStateAndWritesNothing) {
     AddSpoValue("1", 1, "1", "bad");
     ADD_FAILURE() << "posted";
   } catch (const DbError& error) {
-    EXPECT_STREQ(error.what(), "refused");
+    EXPECT_STREQ(error.what(), "База данных не приняла запись: refused");
   }
   EXPECT_EQ(DM.TPokaz_Org.State(), DatasetState::Browse);
   EXPECT_EQ(DM.TPokaz_Org.RecordCount(), 1);
