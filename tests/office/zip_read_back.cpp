@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 struct ArchiveCloser {
@@ -27,7 +28,8 @@ std::vector<ZipEntry> ReadZipEntries(const std::string& path) {
     const zip_int64_t read = file ? zip_fread(file, data.data(), stat.size) : -1;
     if (file) zip_fclose(file);
     if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) {
-      throw std::runtime_error("entry " + std::string(stat.name) + " of " + path + " is unreadable");
+      throw std::runtime_error("entry " + std::string(stat.name) + " of " + path +
+                               " is unreadable");
     }
     entries.push_back({stat.name, std::move(data)});
   }
