@@ -9,14 +9,14 @@ target_link_libraries(kv_word PUBLIC kv_messages pugixml::pugixml PRIVATE kv_she
 kvotar_warnings(kv_word)
 
 # The document templates (Pril.doc and the annexed forms Pril/*.doc) are written at build time
-# into the program folder.
+# among the templates.
 add_executable(make_word_templates make_word_templates.cpp report_template_parts.cpp
   annexed_form_skeletons.cpp)
 target_link_libraries(make_word_templates PRIVATE kv_word kv_sheet)
 kvotar_warnings(make_word_templates)
-add_custom_command(OUTPUT ${KVOTAR_PROGRAM_DIR}/Pril.doc
-  COMMAND make_word_templates ${KVOTAR_PROGRAM_DIR}
+add_custom_command(OUTPUT ${KVOTAR_TEMPLATE_DIR}/Pril.doc
+  COMMAND make_word_templates ${KVOTAR_TEMPLATE_DIR}
   DEPENDS make_word_templates
   COMMENT "Writing the document templates Pril.doc and Pril/*.doc")
-add_custom_target(kvotar_word_templates DEPENDS ${KVOTAR_PROGRAM_DIR}/Pril.doc)
-add_dependencies(kvotar_program_files kvotar_word_templates)
+add_custom_target(kvotar_word_templates DEPENDS ${KVOTAR_TEMPLATE_DIR}/Pril.doc)
+add_dependencies(kvotar_program_templates kvotar_word_templates)

@@ -3,16 +3,18 @@
 #include <memory>
 #include <stdexcept>
 
-DocxReadBack::DocxReadBack(const std::string& path) : parts_(ReadPackage(path)) {}
+DocxReadBack::DocxReadBack(const std::string& path) : parts_(ReadZipEntries(path)) {}
 
 const std::string* DocxReadBack::Part(const std::string& name) const {
-  const PackagePart* part = FindPart(parts_, name);
-  return part ? &part->data : nullptr;
+  for (const ZipEntry& part : parts_) {
+    if (part.name == name) return &part.data;
+  }
+  return nullptr;
 }
 
 std::vector<std::string> DocxReadBack::PartNames() const {
   std::vector<std::string> names;
-  for (const PackagePart& part : parts_) names.push_back(part.name);
+  for (const ZipEntry& part : parts_) names.push_back(part.name);
   return names;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "office/xlsx_package.h"
+#include "zip_read_back.h"
 
 // A written word-processing package read back part by part, independently of the engine.
 class DocxReadBack {
@@ -22,7 +22,7 @@ class DocxReadBack {
   std::string PrimaryHeaderText();
 
  private:
-  std::vector<PackagePart> parts_;
+  std::vector<ZipEntry> parts_;
   std::vector<std::pair<std::string, std::unique_ptr<pugi::xml_document>>> parsed_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "docx_read_back.h"
 #include "office/office_error.h"
+#include "office/xlsx_package.h"
 #include "sheet_test_folder.h"
 #include "spo_report/report_table.h"
 

@@ -1,9 +1,10 @@
 #include "xlsx_read_back.h"
 
-#include <zip.h>
-
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
+
+#include "zip_read_back.h"
 
 namespace {
 // Undoes the workbook's _xHHHH_ escapes.
@@ -33,20 +34,10 @@ std::string TextOf(pugi::xml_node is) {
 }  // namespace
 
 XlsxReadBack::XlsxReadBack(const std::string& path) {
-  int error = 0;
-  zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
-  if (!archive) throw std::runtime_error("not a zip: " + path);
-  for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
-    zip_stat_t stat;
-    zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat);
-    std::string data(stat.size, '\0');
-    zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
-    zip_fread(file, data.data(), stat.size);
-    zip_fclose(file);
-    parts_[stat.name] = data;
-    order_.push_back(stat.name);
+  for (ZipEntry& entry : ReadZipEntries(path)) {
+    order_.push_back(entry.name);
+    parts_[entry.name] = std::move(entry.data);
   }
-  zip_close(archive);
 
   const std::string& stylesXml = Part("xl/styles.xml");
   styles_.load_buffer(stylesXml.data(), stylesXml.size());

@@ -3,7 +3,8 @@
 #include <string>
 
 // A program folder of the test's own in a fresh temporary directory: a pristine db.sqlite made
-// from dist/ and the templates and style sheet of the built program folder. Removed at the end.
+// from dist/, the templates as the build generates them and the style sheet of the built program
+// folder. Removed at the end.
 class TestProgramFolder {
  public:
   TestProgramFolder();

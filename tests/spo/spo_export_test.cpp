@@ -8,10 +8,10 @@
 #include "data/tdm.h"
 #include "office/export_frame.h"
 #include "office/office_error.h"
-#include "sheet_test_folder.h"
+#include "office/sheet_test_folder.h"
+#include "office/xlsx_read_back.h"
 #include "support/fakes.h"
 #include "support/test_program_folder.h"
-#include "xlsx_read_back.h"
 
 namespace {
 constexpr const char* kInn = "0123456789";
