@@ -98,8 +98,9 @@ TEST_F(WordAppTest, MissingOrLegacyTemplateThrowsNamingTheFile) {
 }
 
 TEST(WordApp, ActiveDocumentBeforeAnyDocumentThrows) {
+  ScriptedMessages messages;
   FakeDesktop desktop;
-  WordApp word(desktop, GeneratedDocumentsFolder());
+  WordApp word(messages, desktop);
   EXPECT_THROW(word.ActiveDocument(), OfficeError);
   EXPECT_THROW(word.MakeVisible(), OfficeError);
 }
