@@ -80,11 +80,10 @@ TEST(ExportFileName, LongPartsAreShortenedAtACharacterSoTheExportCanBeSaved) {
     workbook.SaveAs(name);
   }
   EXPECT_EQ(folder.Names().size(), cases.size());
-}
-
-TEST(ExportFileName, NamesThatFitStayWhole) {
-  const std::string head = Repeated("Щ", 110);  // 239 bytes with spo_, a 10-digit INN and .qrx
+  // A name that fits stays whole: 239 bytes with spo_, a 10-digit INN and .qrx.
+  const std::string head = Repeated("Щ", 110);
   EXPECT_EQ(ExportFileName("/tmp", "spo_", "7701234567", head),
             "/tmp/spo_7701234567_" + head + ".qrx");
 }
+
 }  // namespace

@@ -206,7 +206,10 @@ TEST(HostileTemplates, PartsTheEnginesDoNotChangeAreCopiedAsStoredWhateverTheirS
     engine.openAndSave(path, target);
     const std::pair<int, std::string> before = StoredEntry(path, media);
     ASSERT_FALSE(before.second.empty());
-    EXPECT_EQ(StoredEntry(target, media), before) << engine.name;
+    const std::pair<int, std::string> after = StoredEntry(target, media);
+    EXPECT_EQ(after.first, before.first) << engine.name;
+    EXPECT_EQ(after.second.size(), before.second.size()) << engine.name;
+    EXPECT_TRUE(after.second == before.second) << engine.name;
   }
 }
 
@@ -226,7 +229,7 @@ TEST(HostileTemplates, NamesThatLeaveThePackageAreNotCopied) {
     const std::vector<std::string> names = ArchiveNames(target);
     EXPECT_EQ(names.size(), kept) << engine.name;
     for (const std::string& name : leaving) {
-      EXPECT_EQ(std::find(names.begin(), names.end(), name), names.end()) << name;
+      EXPECT_TRUE(std::find(names.begin(), names.end(), name) == names.end()) << name;
     }
   }
 }
