@@ -43,7 +43,8 @@ bool StaysInsidePackage(const std::string& name) {
   return true;
 }
 
-// The entry's bytes, read in chunks whatever size the archive declares for it.
+// The entry's bytes, read in chunks as they come: a declared size past the bound, or bytes that
+// do not match the declaration, mean a damaged part, and nothing is allocated by the claim.
 std::string ReadEntry(zip_t* archive, zip_uint64_t index, const std::string& name,
                       const std::string& path) {
   zip_stat_t stat;
@@ -51,21 +52,24 @@ std::string ReadEntry(zip_t* archive, zip_uint64_t index, const std::string& nam
     throw Damaged(path, name);
   }
   if (stat.size > kLargestPartBytes) throw Damaged(path, name);
+  const auto declared = static_cast<size_t>(stat.size);
   const std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive, index, 0));
   if (!file) {
     throw OfficeError("Не удалось прочитать файл " + Quoted(path) + ": " + zip_strerror(archive));
   }
   std::string data;
   for (;;) {
+    // One byte past the declaration tells a longer stream from the end.
     const size_t at = data.size();
-    data.resize(at + kReadChunk);
-    const zip_int64_t read = zip_fread(file.get(), data.data() + at, kReadChunk);
+    const size_t wanted = std::min(kReadChunk, declared + 1 - at);
+    data.resize(at + wanted);
+    const zip_int64_t read = zip_fread(file.get(), data.data() + at, wanted);
     if (read < 0) throw Damaged(path, name);
     data.resize(at + static_cast<size_t>(read));
+    if (data.size() > declared) throw Damaged(path, name);
     if (read == 0) break;
-    if (data.size() > kLargestPartBytes) throw Damaged(path, name);
   }
-  if (data.size() != stat.size) throw Damaged(path, name);
+  if (data.size() != declared) throw Damaged(path, name);
   return data;
 }
 
