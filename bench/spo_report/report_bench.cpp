@@ -12,9 +12,10 @@ class SavingDesktop : public Desktop {
  public:
   explicit SavingDesktop(std::string target) : target_(std::move(target)) {}
   bool CanOpenDocuments() const override { return true; }
-  void OpenDocument(const std::string& path) override {
+  bool OpenDocument(const std::string& path) override {
     std::filesystem::copy_file(path, target_, std::filesystem::copy_options::overwrite_existing);
     std::filesystem::remove(path);
+    return true;
   }
 
  private:

@@ -22,7 +22,7 @@ ReportDatabase& Database(int records) {
 class DiscardingDesktop : public Desktop {
  public:
   bool CanOpenDocuments() const override { return true; }
-  void OpenDocument(const std::string& path) override { std::filesystem::remove(path); }
+  bool OpenDocument(const std::string& path) override { return std::filesystem::remove(path); }
 };
 
 const SpoSingleValueTexts kSingleValues = {"45,6", "52,1", "1200"};

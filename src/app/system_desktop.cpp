@@ -1,39 +1,62 @@
 #include "app/system_desktop.h"
 
 #include <QDesktopServices>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
 namespace {
 const char kDocxMimeType[] =
     "application/vnd.openxmlformats-officedocument.wordprocessingml.document";
-constexpr int kQueryTimeoutMs = 5000;
+constexpr qint64 kQueryTimeoutMs = 5000;
 // Word processors that open .docx even where no desktop default is registered.
 const char* const kWordProcessors[] = {"libreoffice", "soffice", "abiword"};
 
-bool HasDefaultApplication() {
-  QProcess query;
-  query.start("xdg-mime", {"query", "default", kDocxMimeType});
-  if (!query.waitForFinished(kQueryTimeoutMs) || query.exitStatus() != QProcess::NormalExit ||
-      query.exitCode() != 0) {
-    return false;
-  }
-  return !query.readAllStandardOutput().trimmed().isEmpty();
-}
-
-bool HasWordProcessor() {
+QString FoundWordProcessor() {
   for (const char* program : kWordProcessors) {
-    if (!QStandardPaths::findExecutable(program).isEmpty()) return true;
+    const QString found = QStandardPaths::findExecutable(program);
+    if (!found.isEmpty()) return found;
   }
-  return false;
+  return {};
 }
 }  // namespace
 
-bool SystemDesktop::CanOpenDocuments() const {
-  return HasDefaultApplication() || HasWordProcessor();
+SystemDesktop::SystemDesktop() : wordProcessor_(FoundWordProcessor()) {
+  if (!wordProcessor_.isEmpty()) return;  // enough to open documents; no need to ask
+  queryStarted_.start();
+  query_.start("xdg-mime", {"query", "default", kDocxMimeType});
 }
 
-void SystemDesktop::OpenDocument(const std::string& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+SystemDesktop::~SystemDesktop() {
+  if (query_.state() != QProcess::NotRunning) {
+    query_.kill();
+    query_.waitForFinished();
+  }
+}
+
+bool SystemDesktop::HasDefaultApplication() const {
+  if (!hasDefault_) {
+    if (query_.state() != QProcess::NotRunning) {
+      query_.waitForFinished(
+          static_cast<int>(qMax<qint64>(0, kQueryTimeoutMs - queryStarted_.elapsed())));
+    }
+    if (query_.state() != QProcess::NotRunning) {
+      query_.kill();
+      query_.waitForFinished();
+      hasDefault_ = false;
+    } else {
+      hasDefault_ = query_.exitStatus() == QProcess::NormalExit && query_.exitCode() == 0 &&
+                    !query_.readAllStandardOutput().trimmed().isEmpty();
+    }
+  }
+  return *hasDefault_;
+}
+
+bool SystemDesktop::CanOpenDocuments() const {
+  return !wordProcessor_.isEmpty() || HasDefaultApplication();
+}
+
+bool SystemDesktop::OpenDocument(const std::string& path) {
+  const QString file = QString::fromStdString(path);
+  if (QDesktopServices::openUrl(QUrl::fromLocalFile(file))) return true;
+  return !wordProcessor_.isEmpty() && QProcess::startDetached(wordProcessor_, {file});
 }

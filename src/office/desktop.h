@@ -8,6 +8,6 @@ class Desktop {
   virtual ~Desktop() = default;
   // Whether this machine has a program that opens word-processing documents.
   virtual bool CanOpenDocuments() const = 0;
-  // Asks the desktop to open `path`, without waiting.
-  virtual void OpenDocument(const std::string& path) = 0;
+  // Asks the desktop to open `path`, without waiting; false when nothing could be started for it.
+  virtual bool OpenDocument(const std::string& path) = 0;
 };

@@ -15,7 +15,8 @@ class Messages;
 // The export file's full name: the folder; a separator unless the folder is a root ("/", on
 // Windows "X:\"); the prefix, the INN, "_", the head's name and ".qrx". The INN and the head's
 // name come from the user: separators, "..", control characters and characters file names may
-// not hold become "_" in them, so the file always lands in `folder`.
+// not hold become "_" in them, so the file always lands in `folder`; a head's name (then an INN)
+// too long for a file name is shortened at a character boundary.
 std::string ExportFileName(const std::string& folder, const std::string& prefix,
                            const std::string& inn, const std::string& headName);
 

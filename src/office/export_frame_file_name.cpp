@@ -2,11 +2,13 @@
 #include <filesystem>
 
 #include "office/export_frame.h"
+#include "office/file_replace.h"
 
 namespace {
 constexpr char kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
 constexpr const char* kNotInFileNames = "<>:\"/\\|?*";
 constexpr const char* kReplacement = "_";
+constexpr const char* kExtension = ".qrx";
 
 bool IsRoot(const std::string& folder) {
 #ifdef _WIN32
@@ -32,11 +34,23 @@ std::string FileNamePart(const std::string& text) {
   }
   return safe;
 }
+
+// At most `bytes` long, cut before a UTF-8 continuation byte so no character is split.
+std::string Shortened(const std::string& text, size_t bytes) {
+  if (text.size() <= bytes) return text;
+  size_t end = bytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
 }  // namespace
 
 std::string ExportFileName(const std::string& folder, const std::string& prefix,
                            const std::string& inn, const std::string& headName) {
   std::string name = folder;
   if (!IsRoot(folder)) name += kSeparator;
-  return name + prefix + FileNamePart(inn) + "_" + FileNamePart(headName) + ".qrx";
+  // A long head's name is shortened first, then the INN, so that the file can be saved.
+  const size_t room = kLongestReplaceableFileName - (prefix + "_" + kExtension).size();
+  const std::string innPart = Shortened(FileNamePart(inn), room);
+  const std::string headPart = Shortened(FileNamePart(headName), room - innPart.size());
+  return name + prefix + innPart + "_" + headPart + kExtension;
 }

@@ -1,6 +1,7 @@
 # The spreadsheet engine (plain C++, no Qt): Office Open XML workbooks through libzip and pugixml.
-add_library(kv_sheet STATIC sheet_workbook.cpp xlsx_package.cpp xlsx_workbook_parts.cpp
-  xlsx_sheet_data.cpp xlsx_shared_strings.cpp xlsx_styles.cpp xlsx_cell_text.cpp xlsx_xml.cpp)
+add_library(kv_sheet STATIC sheet_workbook.cpp xlsx_package.cpp file_replace.cpp
+  xlsx_workbook_parts.cpp xlsx_sheet_data.cpp xlsx_shared_strings.cpp xlsx_styles.cpp
+  xlsx_cell_text.cpp xlsx_xml.cpp xml_utf8.cpp)
 target_include_directories(kv_sheet PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(kv_sheet PUBLIC pugixml::pugixml PRIVATE PkgConfig::LIBZIP)
 kvotar_warnings(kv_sheet)

@@ -17,19 +17,18 @@ constexpr const char* kTextFormat = "@";
 // Stands in the serialised sheet where its rows go.
 constexpr const char* kRowsMarker = "kvotar-rows";
 
-std::string PartData(const std::vector<PackagePart>& parts, const std::string& name) {
-  const PackagePart* part = FindPart(parts, name);
-  return part ? part->data : std::string();
+std::string PartData(const PackageSource& package, const std::string& name) {
+  return package.Part(name).value_or(std::string());
 }
 }  // namespace
 
 struct SheetWorkbook::Impl {
   Impl(const std::string& templatePath)
       : path(templatePath),
-        parts(ReadPackage(templatePath)),
-        located(LocateWorkbookParts(parts, templatePath)),
-        styles(PartData(parts, located.styles), templatePath),
-        strings(PartData(parts, located.sharedStrings), templatePath) {}
+        package(templatePath),
+        located(LocateWorkbookParts(package)),
+        styles(PartData(package, located.styles), templatePath),
+        strings(PartData(package, located.sharedStrings), templatePath) {}
 
   std::string SheetXml() const {
     pugi::xml_document copy;
@@ -47,7 +46,7 @@ struct SheetWorkbook::Impl {
   }
 
   std::string path;
-  std::vector<PackagePart> parts;
+  PackageSource package;
   XlsxWorkbookParts located;
   XlsxStyles styles;
   XlsxSharedStrings strings;
@@ -58,7 +57,7 @@ struct SheetWorkbook::Impl {
 SheetWorkbook::SheetWorkbook(const std::string& templatePath)
     : impl_(std::make_unique<Impl>(templatePath)) {
   Impl& d = *impl_;
-  const std::string sheetXml = PartData(d.parts, d.located.firstSheet);
+  const std::string sheetXml = PartData(d.package, d.located.firstSheet);
   LoadPart(d.sheet, sheetXml, d.located.firstSheet, templatePath);
   pugi::xml_node sheetData = d.sheet.child("worksheet").child("sheetData");
   if (!sheetData) {
@@ -99,19 +98,16 @@ void SheetWorkbook::SetValue(int row, int column, const std::string& value) {
 
 void SheetWorkbook::SaveAs(const std::string& path) const {
   const Impl& d = *impl_;
-  std::vector<PackagePart> parts = d.parts;
-  std::string sharedStrings = d.located.sharedStrings;
-  if (sharedStrings.empty() && d.strings.Changed()) {
-    sharedStrings = AddSharedStringsPart(parts, d.located, d.path);
+  std::vector<PackagePart> changed;
+  changed.push_back({d.located.firstSheet, d.SheetXml()});
+  if (!d.located.styles.empty() && d.styles.Changed()) {
+    changed.push_back({d.located.styles, d.styles.Xml()});
   }
-  for (PackagePart& part : parts) {
-    if (part.name == d.located.firstSheet) {
-      part.data = d.SheetXml();
-    } else if (part.name == d.located.styles && d.styles.Changed()) {
-      part.data = d.styles.Xml();
-    } else if (part.name == sharedStrings && d.strings.Changed()) {
-      part.data = d.strings.Xml();
-    }
+  if (d.strings.Changed()) {
+    const std::string sharedStrings = d.located.sharedStrings.empty()
+                                          ? AddSharedStringsPart(d.package, d.located, changed)
+                                          : d.located.sharedStrings;
+    changed.push_back({sharedStrings, d.strings.Xml()});
   }
-  WritePackage(path, parts);
+  d.package.SaveAs(path, changed);
 }

@@ -8,7 +8,7 @@
 // OfficeError naming the file.
 class SheetWorkbook {
  public:
-  // WorkBooks.Open: reads the whole package; the template file itself is never written.
+  // WorkBooks.Open: reads the parts the engine edits; the template file itself is never written.
   explicit SheetWorkbook(const std::string& templatePath);
   ~SheetWorkbook();
   SheetWorkbook(const SheetWorkbook&) = delete;

@@ -12,7 +12,9 @@ namespace fs = std::filesystem;
 namespace {
 constexpr char kHeaderPrefix[] = "КЦП-СПО(ВО) 2019/2020 - ";
 constexpr char kNoWordProcessor[] = "Установите пакет MS Office или приложение MS Word";
-constexpr char kDocumentsFolder[] = "kvotar-documents";
+constexpr char kNotOpened[] =
+    "Не удалось открыть документ: не запустилась программа для документов Word. Документ "
+    "сохранён в файле:";
 
 std::string UniqueDocumentPath(const fs::path& folder) {
   std::random_device random;
@@ -25,8 +27,7 @@ std::string UniqueDocumentPath(const fs::path& folder) {
 }
 }  // namespace
 
-WordApp::WordApp(Desktop& desktop, std::string tempFolder)
-    : desktop_(desktop), tempFolder_(std::move(tempFolder)) {}
+WordApp::WordApp(Messages& messages, Desktop& desktop) : messages_(messages), desktop_(desktop) {}
 
 WordApp::~WordApp() = default;
 
@@ -42,19 +43,15 @@ WordDocument& WordApp::ActiveDocument() {
 
 std::string WordApp::MakeVisible() {
   WordDocument& document = ActiveDocument();
-  std::error_code error;
-  fs::create_directories(tempFolder_, error);
-  if (error) {
-    throw OfficeError("Не удалось создать папку «" + tempFolder_ + "»: " + error.message());
-  }
-  const std::string path = UniqueDocumentPath(tempFolder_);
+  const std::string path = UniqueDocumentPath(GeneratedDocumentsFolder());
   document.SaveAs(path);
-  desktop_.OpenDocument(path);
+  // The folder is the user's alone, so nobody else can reach the file before this.
+  std::error_code error;
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, error);
+  if (error)
+    throw OfficeError("Не удалось закрыть доступ к файлу «" + path + "»: " + error.message());
+  if (!desktop_.OpenDocument(path)) messages_.Error(std::string(kNotOpened) + "\r" + path);
   return path;
-}
-
-std::string GeneratedDocumentsFolder() {
-  return (fs::temp_directory_path() / kDocumentsFolder).string();
 }
 
 std::string DocumentHeaderText(const std::string& shortName) { return kHeaderPrefix + shortName; }
@@ -68,7 +65,7 @@ std::unique_ptr<WordApp> OpenWordTemplate(Messages& messages, Desktop& desktop,
     messages.Information(kNoWordProcessor);
     return nullptr;
   }
-  auto word = std::make_unique<WordApp>(desktop, GeneratedDocumentsFolder());
+  auto word = std::make_unique<WordApp>(messages, desktop);
   if (waitMessage) messages.Information(*waitMessage);
   WordDocument& document = word->DocumentsAdd(programFolder + relativeTemplate);
   document.SetPrimaryHeaderText(DocumentHeaderText(shortName));

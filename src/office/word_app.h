@@ -12,22 +12,25 @@ class Messages;
 // Word for one operation: the document it holds, and what "Visible := True" means here.
 class WordApp {
  public:
-  WordApp(Desktop& desktop, std::string tempFolder);
+  WordApp(Messages& messages, Desktop& desktop);
   ~WordApp();
 
   WordDocument& DocumentsAdd(const std::string& templatePath);  // becomes ActiveDocument
   WordDocument& ActiveDocument();  // throws OfficeError when no document was added
-  // Writes the active document to a new, uniquely named .docx in the temporary folder and asks
-  // the desktop to open it; returns that file's path.
+  // Writes the active document to a new, uniquely named .docx that only the user can read in
+  // GeneratedDocumentsFolder() and asks the desktop to open it; when nothing could be started for
+  // it, tells the user where it was written. Returns that file's path.
   std::string MakeVisible();
 
  private:
+  Messages& messages_;
   Desktop& desktop_;
-  std::string tempFolder_;
   std::unique_ptr<WordDocument> document_;
 };
 
-// Where MakeVisible puts the documents it hands to the desktop: <system temp>/kvotar-documents.
+// Where MakeVisible puts the documents it hands to the desktop: a folder of this run that only
+// the user can enter, made safely on first use (again if it has gone) in the user's runtime
+// folder or the system's temporary folder. Throws OfficeError when it cannot be made.
 std::string GeneratedDocumentsFolder();
 
 // "КЦП-СПО(ВО) 2019/2020 - " followed by the short name as the profile shows it.

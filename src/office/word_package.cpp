@@ -36,8 +36,9 @@ OfficeError NotWordDocument(const std::string& path) {
                      " не является документом Word в формате Office Open XML (.docx)");
 }
 
-void Parse(pugi::xml_document& document, const PackagePart& part, const std::string& path) {
-  LoadPart(document, part.data, part.name, path, kWordParseOptions);
+void Parse(pugi::xml_document& document, const PackageSource& source, const std::string& part) {
+  LoadPart(document, source.Part(part).value_or(std::string()), part, source.Path(),
+           kWordParseOptions);
 }
 
 pugi::xml_node RelationshipOfType(const pugi::xml_document& relationships, const char* type) {
@@ -75,36 +76,35 @@ std::string TextOf(pugi::xml_node node) {
 }
 }  // namespace
 
-WordPackage::WordPackage(const std::string& templatePath)
-    : path_(templatePath), parts_(ReadPackage(templatePath)) {
-  const PackagePart* contentTypes = FindPart(parts_, kContentTypesPart);
-  const PackagePart* packageRelationships = FindPart(parts_, kPackageRelationshipsPart);
-  if (!contentTypes || !packageRelationships) throw NotWordDocument(path_);
-  Parse(contentTypes_, *contentTypes, path_);
+WordPackage::WordPackage(const std::string& templatePath) : source_(templatePath) {
+  if (!source_.Has(kContentTypesPart) || !source_.Has(kPackageRelationshipsPart)) {
+    throw NotWordDocument(source_.Path());
+  }
+  Parse(contentTypes_, source_, kContentTypesPart);
   pugi::xml_document rootRelationships;
-  Parse(rootRelationships, *packageRelationships, path_);
+  Parse(rootRelationships, source_, kPackageRelationshipsPart);
   const pugi::xml_node main = RelationshipOfType(rootRelationships, kOfficeDocumentType);
   mainPart_ = ResolveRelationshipTarget("", main.attribute("Target").value());
   pugi::xml_node mainType = ContentTypeOverride(contentTypes_, mainPart_);
   const std::string type = mainType.attribute("ContentType").value();
-  const PackagePart* mainPart = FindPart(parts_, mainPart_);
-  if (!main || !mainPart || (type != kDocumentContentType && type != kTemplateContentType)) {
-    throw NotWordDocument(path_);
+  if (!main || !source_.Has(mainPart_) ||
+      (type != kDocumentContentType && type != kTemplateContentType)) {
+    throw NotWordDocument(source_.Path());
   }
   mainType.attribute("ContentType") = kDocumentContentType;
 
   mainRelationshipsPart_ = RelationshipsPartOf(mainPart_);
-  if (const PackagePart* relationships = FindPart(parts_, mainRelationshipsPart_)) {
-    Parse(relationships_, *relationships, path_);
+  if (source_.Has(mainRelationshipsPart_)) {
+    Parse(relationships_, source_, mainRelationshipsPart_);
   } else {
     relationships_.append_child("Relationships").append_attribute("xmlns") =
         kPackageRelationshipsNamespace;
   }
 
-  Parse(document_, *mainPart, path_);
+  Parse(document_, source_, mainPart_);
   pugi::xml_node root = document_.document_element();
   pugi::xml_node body = root.child("w:body");
-  if (std::strcmp(root.name(), "w:document") != 0 || !body) throw NotWordDocument(path_);
+  if (std::strcmp(root.name(), "w:document") != 0 || !body) throw NotWordDocument(source_.Path());
   EnsureNamespace(root, "xmlns:w", kMainNamespace);
   EnsureNamespace(root, "xmlns:r", kRelationshipsNamespace);
 
@@ -152,12 +152,12 @@ std::string WordPackage::DefaultHeaderPart(pugi::xml_node sectionProperties) con
   const pugi::xml_node reference =
       sectionProperties.find_child_by_attribute("w:headerReference", "w:type", "default");
   const std::string part = PartName(reference.attribute("r:id").value());
-  return reference && FindPart(parts_, part) ? part : "";
+  return reference && source_.Has(part) ? part : "";
 }
 
 std::string WordPackage::AddHeaderPart(pugi::xml_node sectionProperties) {
   std::string part;
-  for (int n = 1; part.empty() || FindPart(parts_, part); ++n) {
+  for (int n = 1; part.empty() || source_.Has(part); ++n) {
     part = PartFolder(mainPart_) + "header" + std::to_string(n) + ".xml";
   }
   std::string id;
@@ -185,7 +185,6 @@ std::string WordPackage::AddHeaderPart(pugi::xml_node sectionProperties) {
   pugi::xml_node root = header_.append_child("w:hdr");
   root.append_attribute("xmlns:w") = kMainNamespace;
   root.append_attribute("xmlns:r") = kRelationshipsNamespace;
-  parts_.push_back({part, ""});
   return part;
 }
 
@@ -197,7 +196,7 @@ void WordPackage::SetPrimaryHeaderText(const std::string& text) {
     if (headerPart_.empty()) {
       headerPart_ = AddHeaderPart(section);
     } else {
-      Parse(header_, *FindPart(parts_, headerPart_), path_);
+      Parse(header_, source_, headerPart_);
     }
   }
   // The first paragraph's format stays; the text replaces everything else.
@@ -217,7 +216,7 @@ std::string WordPackage::PrimaryHeaderText() const {
   const std::string part = DefaultHeaderPart(FirstSectionProperties());
   if (part.empty()) return "";
   pugi::xml_document header;
-  Parse(header, *FindPart(parts_, part), path_);
+  Parse(header, source_, part);
   return TextOf(header.document_element());
 }
 
@@ -229,23 +228,10 @@ std::pair<std::string, std::string> WordPackage::DocumentAroundBody() const {
 }
 
 void WordPackage::Save(const std::string& path, std::string document) const {
-  std::vector<PackagePart> parts;
-  parts.reserve(parts_.size() + 1);
-  for (const PackagePart& part : parts_) {
-    if (part.name == mainPart_) {
-      parts.push_back({part.name, std::move(document)});
-    } else if (part.name == kContentTypesPart) {
-      parts.push_back({part.name, Printed(contentTypes_)});
-    } else if (part.name == mainRelationshipsPart_) {
-      parts.push_back({part.name, Printed(relationships_)});
-    } else if (part.name == headerPart_) {
-      parts.push_back({part.name, Printed(header_)});
-    } else {
-      parts.push_back(part);
-    }
-  }
-  if (!FindPart(parts_, mainRelationshipsPart_)) {
-    parts.push_back({mainRelationshipsPart_, Printed(relationships_)});
-  }
-  WritePackage(path, parts);
+  std::vector<PackagePart> changed;
+  changed.push_back({mainPart_, std::move(document)});
+  changed.push_back({kContentTypesPart, Printed(contentTypes_)});
+  if (!headerPart_.empty()) changed.push_back({headerPart_, Printed(header_)});
+  changed.push_back({mainRelationshipsPart_, Printed(relationships_)});
+  source_.SaveAs(path, changed);
 }

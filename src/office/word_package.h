@@ -9,7 +9,8 @@
 
 // A word-processing package read from a template: every part kept as it was, except the main
 // document's body (handed out as the template's blocks and written back by the document) and
-// the primary header of section 1.
+// the primary header of section 1. Only the parts it edits are read; the others are copied from
+// the template as they are stored.
 class WordPackage {
  public:
   explicit WordPackage(const std::string& templatePath);  // throws OfficeError naming the file
@@ -35,8 +36,7 @@ class WordPackage {
   std::string AddHeaderPart(pugi::xml_node sectionProperties);
   std::string PartName(const std::string& relationshipId) const;
 
-  std::string path_;
-  std::vector<PackagePart> parts_;
+  PackageSource source_;
   std::string mainPart_;
   std::string mainRelationshipsPart_;
   pugi::xml_document contentTypes_;

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "office/xml_utf8.h"
+
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
@@ -66,7 +68,9 @@ void AppendCellText(std::string& out, const std::string& text) {
         out += "&#13;";  // a bare CR would read back as a line feed
         break;
       default:
-        if (code < 0x20 || code == 0x7F) {
+        if (code >= 0x80) {
+          i += AppendNonAsciiCharacter(out, text, i) - 1;
+        } else if (code < 0x20 || code == 0x7F) {
           AppendEscape(out, code);
         } else if (StartsEscapeLookalike(text, i)) {
           AppendEscape(out, '_');

@@ -3,14 +3,12 @@
 #include <zip.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <utility>
 
+#include "office/file_replace.h"
 #include "office/office_error.h"
 
 namespace fs = std::filesystem;
@@ -18,52 +16,99 @@ namespace fs = std::filesystem;
 namespace {
 // Fast deflate: the sheet of a large export is tens of megabytes of very repetitive XML.
 constexpr zip_uint32_t kDeflateLevel = 1;
+constexpr size_t kReadChunk = 1u << 16;
 
 std::string Quoted(const std::string& path) { return "«" + path + "»"; }
 
-struct ArchiveCloser {
-  void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+OfficeError Damaged(const std::string& path, const std::string& part) {
+  return OfficeError("Файл " + Quoted(path) + " повреждён: часть " + part + " не читается");
+}
 
-std::string ReadEntry(zip_t* archive, zip_uint64_t index, const std::string& path) {
+struct EntryCloser {
+  void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+
+// Relative, with no empty, "." or ".." segment and no backslash or drive: a name that stays
+// inside the package wherever the archive is unpacked.
+bool StaysInsidePackage(const std::string& name) {
+  if (name.empty() || name.find('\\') != std::string::npos) return false;
+  if (name.find(':') < name.find('/')) return false;  // "C:/x"
+  size_t start = 0;
+  while (start <= name.size()) {
+    const size_t end = std::min(name.find('/', start), name.size());
+    const std::string segment = name.substr(start, end - start);
+    if (segment.empty() || segment == "." || segment == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+// The entry's bytes, read in chunks as they come: a declared size past the bound, or bytes that
+// do not match the declaration, mean a damaged part, and nothing is allocated by the claim.
+std::string ReadEntry(zip_t* archive, zip_uint64_t index, const std::string& name,
+                      const std::string& path) {
   zip_stat_t stat;
-  zip_file_t* file =
-      zip_stat_index(archive, index, 0, &stat) == 0 ? zip_fopen_index(archive, index, 0) : nullptr;
+  if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+    throw Damaged(path, name);
+  }
+  if (stat.size > kLargestPartBytes) throw Damaged(path, name);
+  const auto declared = static_cast<size_t>(stat.size);
+  const std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive, index, 0));
   if (!file) {
     throw OfficeError("Не удалось прочитать файл " + Quoted(path) + ": " + zip_strerror(archive));
   }
-  std::string data(static_cast<size_t>(stat.size), '\0');
-  const zip_int64_t read = zip_fread(file, data.data(), stat.size);
-  zip_fclose(file);
-  if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) {
-    throw OfficeError("Файл " + Quoted(path) + " повреждён: часть " + stat.name + " не читается");
+  std::string data;
+  for (;;) {
+    // One byte past the declaration tells a longer stream from the end.
+    const size_t at = data.size();
+    const size_t wanted = std::min(kReadChunk, declared + 1 - at);
+    data.resize(at + wanted);
+    const zip_int64_t read = zip_fread(file.get(), data.data() + at, wanted);
+    if (read < 0) throw Damaged(path, name);
+    data.resize(at + static_cast<size_t>(read));
+    if (data.size() > declared) throw Damaged(path, name);
+    if (read == 0) break;
   }
+  if (data.size() != declared) throw Damaged(path, name);
   return data;
 }
 
+// One entry of an archive being built: bytes of its own, or entry `index` of `from` as stored.
+struct NewEntry {
+  const std::string& name;
+  const std::string* data;
+  zip_t* from = nullptr;
+  zip_uint64_t index = 0;
+};
+
 // The whole archive built in memory, so nothing touches the target folder until it is complete.
-std::string BuildArchive(const std::vector<PackagePart>& parts, const std::string& path) {
+std::string BuildArchive(const std::vector<NewEntry>& entries, const std::string& path) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
   if (!buffer) throw OfficeError("Не удалось подготовить файл " + Quoted(path));
   zip_source_keep(buffer);
   std::unique_ptr<zip_source_t, decltype(&zip_source_free)> keep(buffer, zip_source_free);
-  Archive archive(zip_open_from_source(buffer, ZIP_TRUNCATE, &error));
+  std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
+      zip_open_from_source(buffer, ZIP_TRUNCATE, &error), zip_discard);
   if (!archive) throw OfficeError("Не удалось подготовить файл " + Quoted(path));
 
-  for (const PackagePart& part : parts) {
-    zip_source_t* source = zip_source_buffer(archive.get(), part.data.data(), part.data.size(), 0);
+  for (const NewEntry& entry : entries) {
+    // start 0 and length -1: the stored bytes, not inflated and compressed again
+    zip_source_t* source =
+        entry.data ? zip_source_buffer(archive.get(), entry.data->data(), entry.data->size(), 0)
+                   : zip_source_zip(archive.get(), entry.from, entry.index, 0, 0, -1);
     const zip_int64_t index =
-        source ? zip_file_add(archive.get(), part.name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+        source ? zip_file_add(archive.get(), entry.name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0) {
       if (source) zip_source_free(source);
-      throw OfficeError("Не удалось записать часть " + part.name + " файла " + Quoted(path) + ": " +
-                        zip_strerror(archive.get()));
+      throw OfficeError("Не удалось записать часть " + entry.name + " файла " + Quoted(path) +
+                        ": " + zip_strerror(archive.get()));
     }
-    zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
-                             kDeflateLevel);
+    if (entry.data) {
+      zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
+                               kDeflateLevel);
+    }
   }
   if (zip_close(archive.get()) < 0) {
     throw OfficeError("Не удалось подготовить файл " + Quoted(path) + ": " +
@@ -87,26 +132,6 @@ std::string BuildArchive(const std::vector<PackagePart>& parts, const std::strin
   if (bytes.empty()) throw OfficeError("Не удалось подготовить файл " + Quoted(path));
   return bytes;
 }
-
-fs::path TemporaryNameBeside(const fs::path& target) {
-  std::random_device random;
-  return target.parent_path() /
-         ("." + target.filename().string() + "." + std::to_string(random()) + ".tmp");
-}
-
-std::string SaveFailure(const std::string& path, const std::string& reason) {
-  return "Не удалось сохранить файл " + Quoted(path) + ": " + reason;
-}
-
-void WriteFile(const fs::path& file, const std::string& bytes, const std::string& path) {
-  std::FILE* out = std::fopen(file.string().c_str(), "wbx");
-  if (!out) throw OfficeError(SaveFailure(path, std::strerror(errno)));
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  const int savedErrno = errno;
-  const bool closed = std::fclose(out) == 0;
-  if (!written || !closed)
-    throw OfficeError(SaveFailure(path, std::strerror(written ? errno : savedErrno)));
-}
 }  // namespace
 
 const PackagePart* FindPart(const std::vector<PackagePart>& parts, const std::string& name) {
@@ -119,43 +144,73 @@ PackagePart* FindPart(std::vector<PackagePart>& parts, const std::string& name) 
   return const_cast<PackagePart*>(FindPart(std::as_const(parts), name));
 }
 
-std::vector<PackagePart> ReadPackage(const std::string& path) {
+void PackageSource::ArchiveCloser::operator()(zip* archive) const { zip_discard(archive); }
+
+PackageSource::PackageSource(const std::string& path) : path_(path) {
   std::error_code ignored;
   if (!fs::is_regular_file(path, ignored)) throw OfficeError("Не найден файл " + Quoted(path));
   int code = 0;
-  Archive archive(zip_open(path.c_str(), ZIP_RDONLY, &code));
-  if (!archive) {
+  archive_.reset(zip_open(path.c_str(), ZIP_RDONLY, &code));
+  if (!archive_) {
     throw OfficeError("Файл " + Quoted(path) + " не является документом Office Open XML");
   }
-  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-  std::vector<PackagePart> parts;
+  const zip_int64_t count = zip_get_num_entries(archive_.get(), 0);
   for (zip_int64_t i = 0; i < count; ++i) {
     const auto index = static_cast<zip_uint64_t>(i);
-    const char* name = zip_get_name(archive.get(), index, 0);
+    const char* name = zip_get_name(archive_.get(), index, 0);
     if (!name || *name == '\0' || name[std::char_traits<char>::length(name) - 1] == '/') continue;
-    parts.push_back({name, ReadEntry(archive.get(), index, path)});
+    if (StaysInsidePackage(name)) entries_.push_back({name, index});
   }
+}
+
+PackageSource::~PackageSource() = default;
+
+const PackageSource::Entry* PackageSource::Find(const std::string& name) const {
+  const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                  [&](const Entry& entry) { return entry.name == name; });
+  return found == entries_.end() ? nullptr : &*found;
+}
+
+bool PackageSource::Has(const std::string& name) const { return Find(name) != nullptr; }
+
+std::optional<std::string> PackageSource::Part(const std::string& name) const {
+  const Entry* entry = Find(name);
+  if (!entry) return std::nullopt;
+  return ReadEntry(archive_.get(), entry->index, name, path_);
+}
+
+std::vector<std::string> PackageSource::PartNames() const {
+  std::vector<std::string> names;
+  for (const Entry& entry : entries_) names.push_back(entry.name);
+  return names;
+}
+
+void PackageSource::SaveAs(const std::string& path, const std::vector<PackagePart>& changed) const {
+  std::vector<NewEntry> entries;
+  for (const Entry& entry : entries_) {
+    if (const PackagePart* part = FindPart(changed, entry.name)) {
+      entries.push_back({entry.name, &part->data});
+    } else {
+      entries.push_back({entry.name, nullptr, archive_.get(), entry.index});
+    }
+  }
+  for (const PackagePart& part : changed) {
+    if (!Has(part.name)) entries.push_back({part.name, &part.data});
+  }
+  ReplaceFileContents(path, BuildArchive(entries, path));
+}
+
+std::vector<PackagePart> ReadPackage(const std::string& path) {
+  const PackageSource source(path);
+  std::vector<PackagePart> parts;
+  for (const std::string& name : source.PartNames()) parts.push_back({name, *source.Part(name)});
   return parts;
 }
 
 void WritePackage(const std::string& path, const std::vector<PackagePart>& parts) {
-  const std::string bytes = BuildArchive(parts, path);
-  const fs::path target(path);
-  const fs::path temporary = TemporaryNameBeside(target);
-  try {
-    WriteFile(temporary, bytes, path);
-  } catch (...) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw;
-  }
-  std::error_code error;
-  fs::rename(temporary, target, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw OfficeError(SaveFailure(path, error.message()));
-  }
+  std::vector<NewEntry> entries;
+  for (const PackagePart& part : parts) entries.push_back({part.name, &part.data});
+  ReplaceFileContents(path, BuildArchive(entries, path));
 }
 
 std::string PartFolder(const std::string& partName) {

@@ -1,6 +1,7 @@
 #include "office/xlsx_workbook_parts.h"
 
 #include <cstring>
+#include <optional>
 #include <pugixml.hpp>
 
 #include "office/office_error.h"
@@ -22,22 +23,25 @@ bool EndsWith(const std::string& text, const char* tail) {
   return text.size() >= length && text.compare(text.size() - length, length, tail) == 0;
 }
 
-PackagePart& PartNamed(std::vector<PackagePart>& parts, const std::string& name,
-                       const std::string& path) {
-  if (PackagePart* part = FindPart(parts, name)) return *part;
-  throw OfficeError("Файл «" + path + "» повреждён: нет части " + name);
+// The part as `changed` holds it, else as stored; throws when the package has neither.
+PackagePart& PartNamed(const PackageSource& package, std::vector<PackagePart>& changed,
+                       const std::string& name) {
+  if (PackagePart* part = FindPart(changed, name)) return *part;
+  if (std::optional<std::string> data = package.Part(name)) {
+    return changed.emplace_back(PackagePart{name, std::move(*data)});
+  }
+  throw OfficeError("Файл «" + package.Path() + "» повреждён: нет части " + name);
 }
 
 class PackageReader {
  public:
-  PackageReader(const std::vector<PackagePart>& parts, const std::string& path)
-      : parts_(parts), path_(path) {}
+  explicit PackageReader(const PackageSource& package) : package_(package) {}
 
   pugi::xml_document Load(const std::string& name) const {
-    const PackagePart* part = FindPart(parts_, name);
-    if (!part) throw NotWorkbook();
+    const std::optional<std::string> data = package_.Part(name);
+    if (!data) throw NotWorkbook();
     pugi::xml_document document;
-    LoadPart(document, part->data, name, path_);
+    LoadPart(document, *data, name, package_.Path());
     return document;
   }
 
@@ -55,12 +59,11 @@ class PackageReader {
   }
 
   OfficeError NotWorkbook() const {
-    return OfficeError("Файл «" + path_ + "» не является книгой Office Open XML");
+    return OfficeError("Файл «" + package_.Path() + "» не является книгой Office Open XML");
   }
 
  private:
-  const std::vector<PackagePart>& parts_;
-  const std::string& path_;
+  const PackageSource& package_;
 };
 
 std::string RelationshipId(pugi::xml_node sheet) {
@@ -71,9 +74,8 @@ std::string RelationshipId(pugi::xml_node sheet) {
 }
 }  // namespace
 
-XlsxWorkbookParts LocateWorkbookParts(const std::vector<PackagePart>& parts,
-                                      const std::string& path) {
-  const PackageReader reader(parts, path);
+XlsxWorkbookParts LocateWorkbookParts(const PackageSource& package) {
+  const PackageReader reader(package);
   const std::string workbook = reader.Target("", kOfficeDocument);
   if (workbook.empty()) throw reader.NotWorkbook();
   const pugi::xml_document document = reader.Load(workbook);
@@ -88,21 +90,21 @@ XlsxWorkbookParts LocateWorkbookParts(const std::vector<PackagePart>& parts,
   return located;
 }
 
-std::string AddSharedStringsPart(std::vector<PackagePart>& parts, const XlsxWorkbookParts& located,
-                                 const std::string& path) {
+std::string AddSharedStringsPart(const PackageSource& package, const XlsxWorkbookParts& located,
+                                 std::vector<PackagePart>& changed) {
   const std::string name = PartFolder(located.workbook) + kSharedStringsFile;
 
-  PackagePart& types = PartNamed(parts, "[Content_Types].xml", path);
+  PackagePart& types = PartNamed(package, changed, "[Content_Types].xml");
   pugi::xml_document typesDocument;
-  LoadPart(typesDocument, types.data, types.name, path);
+  LoadPart(typesDocument, types.data, types.name, package.Path());
   pugi::xml_node override = typesDocument.child("Types").append_child("Override");
   override.append_attribute("PartName") = ("/" + name).c_str();
   override.append_attribute("ContentType") = kSharedStringsContentType;
   types.data = Serialised(typesDocument);
 
-  PackagePart& rels = PartNamed(parts, RelationshipsPartOf(located.workbook), path);
+  PackagePart& rels = PartNamed(package, changed, RelationshipsPartOf(located.workbook));
   pugi::xml_document relsDocument;
-  LoadPart(relsDocument, rels.data, rels.name, path);
+  LoadPart(relsDocument, rels.data, rels.name, package.Path());
   pugi::xml_node relationships = relsDocument.child("Relationships");
   std::string id;
   for (int n = 1; id.empty(); ++n) {
@@ -116,7 +118,5 @@ std::string AddSharedStringsPart(std::vector<PackagePart>& parts, const XlsxWork
   relationship.append_attribute("Type") = kSharedStringsType;
   relationship.append_attribute("Target") = kSharedStringsFile;
   rels.data = Serialised(relsDocument);
-
-  parts.push_back({name, {}});
   return name;
 }

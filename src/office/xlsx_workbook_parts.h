@@ -14,11 +14,10 @@ struct XlsxWorkbookParts {
 };
 
 // Follows the package relationships to the workbook, its first sheet and its style sheet;
-// throws OfficeError naming `path` when the package is not a workbook.
-XlsxWorkbookParts LocateWorkbookParts(const std::vector<PackagePart>& parts,
-                                      const std::string& path);
+// throws OfficeError naming the file when the package is not a workbook.
+XlsxWorkbookParts LocateWorkbookParts(const PackageSource& package);
 
-// Adds an empty shared string table beside the workbook to `parts`: its content type, its
-// relationship from the workbook and the part itself. Returns the new part's name.
-std::string AddSharedStringsPart(std::vector<PackagePart>& parts, const XlsxWorkbookParts& located,
-                                 const std::string& path);
+// Makes room for a shared string table beside the workbook: adds its content type and its
+// relationship from the workbook to `changed`, and returns the new part's name.
+std::string AddSharedStringsPart(const PackageSource& package, const XlsxWorkbookParts& located,
+                                 std::vector<PackagePart>& changed);

@@ -12,7 +12,8 @@ XmlAroundMarker SerialisedAround(const pugi::xml_document& document, const char*
 
 std::string Serialised(const pugi::xml_document& document);
 
-// Parses a part; throws OfficeError naming `path` and the part when it is not XML.
+// Parses a part; throws OfficeError naming `path` and the part when it is not XML or is nested
+// deeper than any real document.
 void LoadPart(pugi::xml_document& document, const std::string& xml, const std::string& part,
               const std::string& path,
               unsigned options = pugi::parse_default | pugi::parse_declaration);

@@ -45,19 +45,35 @@ void ReadBox(SeenBox& seen, QMessageBox::StandardButton press) {
   });
 }
 
-// PATH holding only the given programs, each a script that prints its text.
+// PATH holding only the given programs, each a shell script with the given body; "$log" names a
+// file beside them that the scripts can append to.
 class FakePath {
  public:
   explicit FakePath(const QMap<QString, QString>& programs) : saved_(qgetenv("PATH")) {
     for (auto program = programs.begin(); program != programs.end(); ++program) {
       QFile script(dir_.filePath(program.key()));
       script.open(QIODevice::WriteOnly);
-      script.write("#!/bin/sh\necho '" + program.value().toUtf8() + "'\n");
+      script.write("#!/bin/sh\nlog=\"${0%/*}/log\"\n" + program.value().toUtf8() + "\n");
       script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     qputenv("PATH", dir_.path().toUtf8());
   }
   ~FakePath() { qputenv("PATH", saved_); }
+
+  // What the scripts appended to "$log" so far, once it holds `lines` lines (waits up to 10 s
+  // for programs started without waiting).
+  QStringList Log(int lines) const {
+    QStringList seen;
+    for (int waited = 0; waited < 10000; waited += 20) {
+      QFile log(dir_.filePath("log"));
+      if (log.open(QIODevice::ReadOnly)) {
+        seen = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+      }
+      if (seen.size() >= lines) break;
+      QTest::qWait(20);
+    }
+    return seen;
+  }
 
  private:
   QTemporaryDir dir_;
@@ -132,11 +148,11 @@ class ServicesTest : public QObject {
     QTest::addColumn<QStringList>("programs");  // name, what it prints; name, …
     QTest::addColumn<bool>("canOpen");
     QTest::newRow("nothing") << QStringList{} << false;
-    QTest::newRow("a desktop default") << QStringList{"xdg-mime", "writer.desktop"} << true;
-    QTest::newRow("no desktop default") << QStringList{"xdg-mime", ""} << false;
-    QTest::newRow("libreoffice") << QStringList{"libreoffice", ""} << true;
-    QTest::newRow("soffice") << QStringList{"soffice", ""} << true;
-    QTest::newRow("abiword") << QStringList{"abiword", ""} << true;
+    QTest::newRow("a desktop default") << QStringList{"xdg-mime", "echo writer.desktop"} << true;
+    QTest::newRow("no desktop default") << QStringList{"xdg-mime", "echo"} << false;
+    QTest::newRow("libreoffice") << QStringList{"libreoffice", "true"} << true;
+    QTest::newRow("soffice") << QStringList{"soffice", "true"} << true;
+    QTest::newRow("abiword") << QStringList{"abiword", "true"} << true;
   }
 
   void desktopOpensDocumentsWhereAWordProcessorIs() {
@@ -146,6 +162,26 @@ class ServicesTest : public QObject {
     for (int i = 0; i + 1 < programs.size(); i += 2) scripts[programs[i]] = programs[i + 1];
     FakePath path(scripts);
     QCOMPARE(SystemDesktop().CanOpenDocuments(), canOpen);
+  }
+
+  void desktopIsAskedForItsDefaultOnceWhateverTheNumberOfDocuments() {
+    FakePath path({{"xdg-mime", "echo asked >> \"$log\"; echo writer.desktop"}});
+    SystemDesktop desktop;
+    for (int report = 0; report < 3; ++report) QVERIFY(desktop.CanOpenDocuments());
+    QCOMPARE(path.Log(1), QStringList{"asked"});
+  }
+
+  // No desktop launcher here: the desktop cannot open the document itself.
+  void aDocumentTheDesktopCannotOpenGoesToTheWordProcessorFound() {
+    FakePath path({{"soffice", "echo \"$@\" >> \"$log\""}});
+    const std::string document = "/tmp/Документ-1.docx";
+    QVERIFY(SystemDesktop().OpenDocument(document));
+    QCOMPARE(path.Log(1), QStringList{QString::fromStdString(document)});
+  }
+
+  void withNothingToStartADocumentIsReportedAsNotOpened() {
+    FakePath path({});
+    QVERIFY(!SystemDesktop().OpenDocument("/tmp/Документ-1.docx"));
   }
 };
 

@@ -145,6 +145,32 @@ TEST(SheetWorkbook, TextFormatKeepsTheTextExactly) {
   }
 }
 
+TEST(SheetWorkbook, BytesThatAreNotUtf8BecomeReplacementCharactersAsInDocuments) {
+  struct Case {
+    std::string stored, exported;
+  };
+  const std::vector<Case> cases = {
+      {"bad \xC3 byte \xFF", "bad \xEF\xBF\xBD byte \xEF\xBF\xBD"},
+      {"cut \xD0", "cut \xEF\xBF\xBD"},
+      {"\xED\xA0\x80 surrogate", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD surrogate"},
+      {"Иванов \xC0\xAF", "Иванов \xEF\xBF\xBD\xEF\xBF\xBD"},
+  };
+  SheetTestFolder folder;
+  SheetWorkbook workbook(kTemplate);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    workbook.SetNumberFormat(static_cast<int>(i) + 1, 1, "@");
+    workbook.SetValue(static_cast<int>(i) + 1, 1, cases[i].stored);
+  }
+  workbook.SaveAs(folder.File("out.qrx"));
+
+  const XlsxReadBack saved(folder.File("out.qrx"));
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const XlsxReadBack::Cell* cell = saved.Find("A" + std::to_string(i + 1));
+    ASSERT_NE(cell, nullptr) << cases[i].stored;
+    EXPECT_EQ(cell->text, cases[i].exported);
+  }
+}
+
 TEST(SheetWorkbook, TextFormatIsOneAddedCellFormatWhenTheTemplateHasNone) {
   SheetTestFolder folder;
   const XlsxReadBack saved = SavedWith(folder, [](SheetWorkbook& workbook) {

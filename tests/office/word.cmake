@@ -16,3 +16,16 @@ target_link_libraries(office_word_tests PRIVATE kv_word kv_sheet kv_spo_report k
 add_dependencies(office_word_tests kvotar_word_templates)
 kvotar_warnings(office_word_tests)
 gtest_discover_tests(office_word_tests DISCOVERY_MODE PRE_TEST)
+
+# Hostile templates and the package layer under both engines; the saves' syncs are watched by
+# a stand-in for fsync.
+add_executable(package_tests package_test.cpp)
+target_include_directories(package_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(package_tests PRIVATE
+  KVOTAR_REPORT_TEMPLATE="${KVOTAR_PROGRAM_DIR}/Pril.doc"
+  KVOTAR_SHEET_TEMPLATE="${KVOTAR_PROGRAM_DIR}/Vigruzka")
+target_link_libraries(package_tests PRIVATE kv_word kv_sheet PkgConfig::LIBZIP GTest::gtest_main
+  ${CMAKE_DL_LIBS})
+add_dependencies(package_tests kvotar_word_templates kvotar_vigruzka)
+kvotar_warnings(package_tests)
+gtest_discover_tests(package_tests DISCOVERY_MODE PRE_TEST)

@@ -1,6 +1,8 @@
 #include "office/word_app.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -80,6 +82,37 @@ TEST_F(WordAppTest, OpenWordTemplateShowsTheWaitMessageAndWritesTheHeader) {
   EXPECT_EQ(desktop.opened, (std::vector<std::string>{path}));
 }
 
+TEST_F(WordAppTest, ShownDocumentsAreTheUsersAloneInAFolderOfTheirOwn) {
+  const std::unique_ptr<WordApp> word =
+      OpenWordTemplate(messages, desktop, program.Path(), "Pril.doc", kShortName);
+  const std::string path = word->MakeVisible();
+  const std::string folder = fs::path(path).parent_path().string();
+  struct stat info;
+  ASSERT_EQ(lstat(folder.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISDIR(info.st_mode));  // not a link
+  EXPECT_EQ(info.st_uid, geteuid());
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_NE(fs::path(folder).filename(), "kvotar-documents");  // no name others can take first
+  ASSERT_EQ(lstat(path.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(GeneratedDocumentsFolder(), folder);
+}
+
+TEST_F(WordAppTest, ADocumentNothingCouldOpenIsReportedWithWhereItWasWritten) {
+  desktop.opens = false;
+  const std::unique_ptr<WordApp> word =
+      OpenWordTemplate(messages, desktop, program.Path(), "Pril.doc", kShortName);
+  const std::string path = word->MakeVisible();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, ScriptedMessages::Kind::Error);
+  EXPECT_EQ(messages.shown[0].text,
+            "Не удалось открыть документ: не запустилась программа для документов Word. "
+            "Документ сохранён в файле:\r" +
+                path);
+  EXPECT_EQ(DocxReadBack(path).PrimaryHeaderText(), DocumentHeaderText(kShortName));
+}
+
 TEST_F(WordAppTest, MissingOrLegacyTemplateThrowsNamingTheFile) {
   fs::remove(program.Path() + "Pril/F1.doc");
   std::ofstream(program.Path() + "Pril/F2_1.doc", std::ios::binary)
@@ -98,8 +131,9 @@ TEST_F(WordAppTest, MissingOrLegacyTemplateThrowsNamingTheFile) {
 }
 
 TEST(WordApp, ActiveDocumentBeforeAnyDocumentThrows) {
+  ScriptedMessages messages;
   FakeDesktop desktop;
-  WordApp word(desktop, GeneratedDocumentsFolder());
+  WordApp word(messages, desktop);
   EXPECT_THROW(word.ActiveDocument(), OfficeError);
   EXPECT_THROW(word.MakeVisible(), OfficeError);
 }

@@ -40,7 +40,8 @@ class ScriptedMessages : public Messages {
   std::deque<bool> answers;
 };
 
-// Records which documents it was asked to open; they are the test's, removed with the fake.
+// Records which documents it was asked to open, and answers whether they opened; they are the
+// test's, removed with the fake.
 class FakeDesktop : public Desktop {
  public:
   ~FakeDesktop() override {
@@ -48,9 +49,13 @@ class FakeDesktop : public Desktop {
     for (const std::string& path : opened) std::filesystem::remove(path, ignored);
   }
   bool CanOpenDocuments() const override { return canOpen; }
-  void OpenDocument(const std::string& path) override { opened.push_back(path); }
+  bool OpenDocument(const std::string& path) override {
+    opened.push_back(path);
+    return opens;
+  }
 
   bool canOpen = true;
+  bool opens = true;
   std::vector<std::string> opened;
 };
 
