@@ -1,12 +1,16 @@
 #include <QApplication>
 
 #include "app/application.h"
+#include "app/qt_translation.h"
 #include "app/system_desktop.h"
 #include "ui/qt_folder_chooser.h"
+#include "ui/accessible_widgets.h"
 #include "ui/qt_messages.h"
 
 int main(int argc, char* argv[]) {
   QApplication qt(argc, argv);
+  InstallQtTranslation(qt);
+  InstallAccessibleInterfaces();
   QApplication::setApplicationName(QString::fromUtf8("Квотар"));
   QApplication::setApplicationDisplayName(QString::fromUtf8("Квотар"));
 

@@ -88,12 +88,11 @@ class SpoLayoutTest : public QObject {
       rows.insert(bar->WrappedTabRect(i).y());
     }
     QVERIFY(rows.size() > 1);
-    const QPoint last = bar->WrappedTabRect(16).center();
     w.form2.SetDataTabsEnabled(false);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, last);
+    QTest::mouseClick(bar->Tab(16), Qt::LeftButton);
     QCOMPARE(tabs->currentIndex(), 0);
     w.form2.SetDataTabsEnabled(true);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, last);
+    QTest::mouseClick(bar->Tab(16), Qt::LeftButton);
     QCOMPARE(tabs->currentIndex(), 16);
   }
 
@@ -115,7 +114,7 @@ class SpoLayoutTest : public QObject {
                qPrintable(where));
       QWidget* sheet = w.form2.findChild<QWidget*>(QString("sTabSheet%1").arg(member.tabSheet));
       QVERIFY2(sheet && sheet->isAncestorOf(&grid), qPrintable(where));
-      QCOMPARE(grid.model()->headerData(6, Qt::Horizontal).toString(),
+      QCOMPARE(grid.model()->headerData(2, Qt::Horizontal).toString(),
                QString("Значение показателя (%1)").arg(QString::fromUtf8(member.unit)));
       QCOMPARE(grid.size(), QSize(721, 89));
 
@@ -147,9 +146,9 @@ class SpoLayoutTest : public QObject {
     DataGrid& grid = w.Grid(23);
     QStringList fields, visibleTitles;
     QList<int> widths;
-    for (int i = 0; i < static_cast<int>(grid.Columns().size()); ++i) {
-      fields << QString::fromStdString(grid.Columns()[i].field);
-      if (grid.isColumnHidden(i)) continue;
+    for (const GridColumn& column : grid.Columns()) fields << QString::fromStdString(column.field);
+    // The hidden columns are no columns of the table.
+    for (int i = 0; i < grid.model()->columnCount(); ++i) {
       visibleTitles << grid.model()->headerData(i, Qt::Horizontal).toString();
       widths << grid.horizontalHeader()->sectionSize(i);
     }
@@ -168,7 +167,7 @@ class SpoLayoutTest : public QObject {
   void indicator4_2CountsPeople() {
     SpoWorkbook w;
     for (int grid : {25, 26})
-      QCOMPARE(w.Grid(grid).model()->headerData(6, Qt::Horizontal).toString(),
+      QCOMPARE(w.Grid(grid).model()->headerData(2, Qt::Horizontal).toString(),
                QString("Значение показателя (чел)"));
   }
 
