@@ -1,4 +1,5 @@
 // What the workbook and the dialog are made of: tabs, grids and their wiring, fields, groups.
+#include <QAccessible>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -247,6 +248,34 @@ class SpoLayoutTest : public QObject {
     for (QLabel* hidden : {w.form3.sLabel5, w.form3.Label1, w.form3.sLabel4, w.form3.Label2})
       QVERIFY(hidden->isHidden());
     QCOMPARE(w.form3.Label1->text(), QString("Тип программы (служ/спец))"));
+  }
+  // Under the shipped skin every tab of every row is drawn, reported and clicked at one place.
+  void tabsUnderTheSkin() {
+    SpoWorkbook w;
+    ShippedSkin skin(w.folder.Path());
+    w.form2.SetDataTabsEnabled(true);
+    VerifyTabsDrawnWhereReported(*w.form2.sPageControl1);
+  }
+
+  void lookupsKeepTheirArrowUnderTheSkin() {
+    SpoWorkbook w;
+    ShippedSkin skin(w.folder.Path());
+    VerifyLookupsShowTheirArrow(w.form3);
+  }
+
+  // Assistive technology knows each field by its label and each grid by its visible columns.
+  void fieldsAndGridsAreNamed() {
+    SpoWorkbook w;
+    VerifyDialogFieldsNamed(w.form3);
+    for (const SpoSingleValue& value : kSpoSingleValues) {
+      auto& field = Named<QLineEdit>(w.form2, QString("sDBEdit%1").arg(value.edit));
+      QCOMPARE(QAccessible::queryAccessibleInterface(&field)->text(QAccessible::Name),
+               QString::fromUtf8(value.label));
+    }
+    VerifyGridReportsVisibleColumns(w.Grid(1));
+    w.SeedRow("1", 1, "08.01.01", "4");
+    w.GridQuery(1).Reopen();
+    VerifyGridReportsVisibleColumns(w.Grid(1));
   }
 };
 
