@@ -3,8 +3,8 @@
 #include "app/application.h"
 #include "app/qt_translation.h"
 #include "app/system_desktop.h"
-#include "ui/qt_folder_chooser.h"
 #include "ui/accessible_widgets.h"
+#include "ui/qt_folder_chooser.h"
 #include "ui/qt_messages.h"
 
 int main(int argc, char* argv[]) {

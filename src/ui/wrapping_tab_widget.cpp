@@ -86,7 +86,7 @@ QStyleOptionTab WrappingTabBar::TabOption(int index) const {
                     : last        ? QStyleOptionTab::End
                                   : QStyleOptionTab::Middle;
   const int current = currentIndex();
-  option.selectedPosition = !first && current == index - 1 ? QStyleOptionTab::PreviousIsSelected
+  option.selectedPosition = !first && current == index - 1  ? QStyleOptionTab::PreviousIsSelected
                             : !last && current == index + 1 ? QStyleOptionTab::NextIsSelected
                                                             : QStyleOptionTab::NotAdjacent;
   option.state &= ~QStyle::State_MouseOver;

@@ -120,8 +120,8 @@ void VerifyLookupsShowTheirArrow(ValueDialog& dialog) {
     QStyleOptionComboBox option;
     option.initFrom(lookup);
     option.editable = lookup->isEditable();
-    const QRect arrow =
-        lookup->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, lookup);
+    const QRect arrow = lookup->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                        QStyle::SC_ComboBoxArrow, lookup);
     QVERIFY2(DarkPixels(lookup->grab().toImage(), arrow) > 3, qPrintable(lookup->objectName()));
   }
 }

@@ -1,12 +1,12 @@
 // What the workbook and the dialog are made of, and the buttons of "Приложения" and
 // "Сервисные функции".
+#include <QAccessible>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QAccessible>
 #include <QTabWidget>
 #include <QTest>
 #include <filesystem>
