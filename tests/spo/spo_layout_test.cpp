@@ -249,11 +249,13 @@ class SpoLayoutTest : public QObject {
       QVERIFY(hidden->isHidden());
     QCOMPARE(w.form3.Label1->text(), QString("Тип программы (служ/спец))"));
   }
-  // Under the shipped skin every tab of every row is drawn, reported and clicked at one place.
-  void tabsUnderTheSkin() {
+  // Without the skin and once it is applied, every tab of every row is drawn, reported and
+  // clicked at one place.
+  void tabsWithAndWithoutTheSkin() {
     SpoWorkbook w;
-    ShippedSkin skin(w.folder.Path());
     w.form2.SetDataTabsEnabled(true);
+    VerifyTabsDrawnWhereReported(*w.form2.sPageControl1);
+    ShippedSkin skin(w.folder.Path());
     VerifyTabsDrawnWhereReported(*w.form2.sPageControl1);
   }
 

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleOptionComboBox>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <set>
@@ -19,6 +18,7 @@
 #include "ui/data_grid.h"
 #include "ui/lookup_combo.h"
 #include "ui/value_dialog.h"
+#include "ui/wrapping_tab_widget.h"
 
 namespace {
 // Pixels of `image` within `rect` dark enough to be text or an arrow, not a border or a fill.
@@ -33,6 +33,7 @@ int DarkPixels(const QImage& image, const QRect& rect) {
 void ShowExposed(QWidget& window) {
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();  // layouts asked for by a new style sheet
 }
 }  // namespace
 
@@ -84,7 +85,7 @@ void VerifyTabsDrawnWhereReported(QTabWidget& tabs) {
   InstallAccessibleInterfaces();
   QWidget& window = *tabs.window();
   ShowExposed(window);
-  QTabBar& bar = *tabs.tabBar();
+  auto& bar = *qobject_cast<WrappingTabBar*>(tabs.tabBar());
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&bar);
   QCOMPARE(list->role(), QAccessible::PageTabList);
   QCOMPARE(list->childCount(), tabs.count());
@@ -101,6 +102,7 @@ void VerifyTabsDrawnWhereReported(QTabWidget& tabs) {
     QCOMPARE(tab->text(QAccessible::Name), tabs.tabText(i));
     const QRect reported = tab->rect();
     QVERIFY2(barRect.contains(reported) && windowRect.contains(reported), caption);
+    QCOMPARE(reported.size(), bar.Tab(i)->sizeHint());  // as large as the style draws it
     QVERIFY2(DarkPixels(shot, reported.translated(-windowOrigin)) > 20, caption);
     rows.insert(reported.y());
   }

@@ -281,9 +281,11 @@ class VoLayoutTest : public QObject {
       QVERIFY(hidden->isHidden());
     QCOMPARE(w.form6.Label2->text(), QString("№ показат"));
   }
-  // Under the shipped skin every tab of every row is drawn, reported and clicked at one place.
-  void tabsUnderTheSkin() {
+  // Without the skin and once it is applied, every tab of every row is drawn, reported and
+  // clicked at one place.
+  void tabsWithAndWithoutTheSkin() {
     VoWorkbook w;
+    VerifyTabsDrawnWhereReported(*w.form5.sPageControl1);
     ShippedSkin skin(w.folder.Path());
     VerifyTabsDrawnWhereReported(*w.form5.sPageControl1);
   }
