@@ -66,10 +66,16 @@ QPushButton* Button(QWidget* parent, const char* name, const char* text, const c
   return button;
 }
 
+// Each field is known to assistive technology by the label before it.
 QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
   auto* row = new QHBoxLayout;
   row->setSpacing(kLabelGap);
-  for (QWidget* widget : widgets) row->addWidget(widget, qobject_cast<QLabel*>(widget) ? 0 : 1);
+  const QLabel* label = nullptr;
+  for (QWidget* widget : widgets) {
+    if (!qobject_cast<QLabel*>(widget) && label) widget->setAccessibleName(label->text());
+    label = qobject_cast<QLabel*>(widget);
+    row->addWidget(widget, label ? 0 : 1);
+  }
   return row;
 }
 }  // namespace

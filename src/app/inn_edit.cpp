@@ -2,8 +2,12 @@
 
 #include <QValidator>
 
+#include "ui/key_filter.h"
+
 namespace {
 const QChar kBlank('_');
+
+bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // The key filter. The mask alone drops other ASCII characters but lets digits of other
 // scripts in; this refuses any edit that would leave one of them.
@@ -12,7 +16,7 @@ class AsciiDigitsValidator : public QValidator {
   using QValidator::QValidator;
   State validate(QString& text, int&) const override {
     for (const QChar c : text) {
-      if (!(c >= u'0' && c <= u'9') && c != kBlank && c != u' ') return Invalid;
+      if (!IsAsciiDigit(c) && c != kBlank && c != u' ') return Invalid;
     }
     return Acceptable;
   }
@@ -22,6 +26,9 @@ class AsciiDigitsValidator : public QValidator {
 InnEdit::InnEdit(QWidget* parent) : QLineEdit(parent) {
   setInputMask("0000000000;_");
   setValidator(new AsciiDigitsValidator(this));
+  // Typed keys other than digits never reach the mask, which would take "_" as a blank and
+  // clear a selection for a refused letter.
+  new CharacterKeyFilter(*this, IsAsciiDigit);
 }
 
 QString InnEdit::MaskedText() const { return displayText().replace(kBlank, QChar(' ')); }

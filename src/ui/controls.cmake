@@ -3,7 +3,9 @@ add_library(kv_controls STATIC
   data_grid.cpp
   data_edit.cpp
   lookup_combo.cpp
+  key_filter.cpp
   value_validator.cpp
+  accessible_widgets.cpp
   window_placement.cpp
   wrapping_tab_widget.cpp
   workbook_widgets.cpp

@@ -7,6 +7,8 @@
 DataGridModel::DataGridModel(DataSource& source, std::vector<GridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), source_(source), columns_(std::move(columns)) {
   positions_.assign(columns_.size(), -1);
+  for (size_t i = 0; i < columns_.size(); ++i)
+    if (!columns_[i].hidden) visible_.push_back(static_cast<int>(i));
   source_.Subscribe(this);
   Reload();
   FollowCurrentRow(true);
@@ -19,19 +21,19 @@ int DataGridModel::rowCount(const QModelIndex& parent) const {
 }
 
 int DataGridModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+  return parent.isValid() ? 0 : static_cast<int>(visible_.size());
 }
 
 QVariant DataGridModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_) return {};
-  const int position = positions_[index.column()];
+  const int position = positions_[ColumnOf(index.column())];
   if (position < 0) return {};
   return QString::fromStdString(source_.DataSet().RowFieldText(index.row(), position));
 }
 
 QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
-  if (orientation == Qt::Horizontal) return columns_.at(section).title;
+  if (orientation == Qt::Horizontal) return columns_.at(ColumnOf(section)).title;
   // The row indicator marks the dataset's current row.
   return section == current_ ? QStringLiteral("▶") : QString();
 }
@@ -110,15 +112,11 @@ std::string DataGrid::ColumnText(int column) const {
   return dataset.FieldTextByName(Columns().at(column).field);
 }
 
-// A reset forgets section sizes and hidden sections; they are put back as they were.
+// A reset forgets section sizes; they are put back as the user left them.
 void DataGrid::ApplyColumns() {
   resetting_ = true;
-  const std::vector<GridColumn>& columns = Columns();
-  for (size_t i = 0; i < columns.size(); ++i) {
-    const int section = static_cast<int>(i);
-    setColumnHidden(section, columns[i].hidden);
-    if (!columns[i].hidden) horizontalHeader()->resizeSection(section, widths_[i]);
-  }
+  for (int section = 0; section < model_.columnCount(); ++section)
+    horizontalHeader()->resizeSection(section, widths_[model_.ColumnOf(section)]);
   resetting_ = false;
   FitHeaderHeight();
 }
@@ -127,18 +125,18 @@ void DataGrid::FitHeaderHeight() {
   const QFontMetrics metrics(horizontalHeader()->font());
   constexpr int kPadding = 8;
   int lines = 1;
-  for (size_t i = 0; i < widths_.size(); ++i) {
-    if (Columns()[i].hidden) continue;
-    const QRect needed = metrics.boundingRect(QRect(0, 0, widths_[i] - kPadding, 1000),
-                                              Qt::TextWordWrap, Columns()[i].title);
+  for (int section = 0; section < model_.columnCount(); ++section) {
+    const int column = model_.ColumnOf(section);
+    const QRect needed = metrics.boundingRect(QRect(0, 0, widths_[column] - kPadding, 1000),
+                                              Qt::TextWordWrap, Columns()[column].title);
     lines = std::max(lines, (needed.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing());
   }
   horizontalHeader()->setFixedHeight(lines * metrics.lineSpacing() + kPadding);
 }
 
 void DataGrid::KeepWidth(int section, int, int newSize) {
-  if (resetting_ || newSize <= 0 || Columns().at(section).hidden) return;
-  widths_[section] = newSize;
+  if (resetting_ || newSize <= 0) return;
+  widths_[model_.ColumnOf(section)] = newSize;
   FitHeaderHeight();
 }
 
@@ -147,10 +145,7 @@ void DataGrid::SelectRow(int row) {
     selectionModel()->clear();
     return;
   }
-  // Hidden columns take no current index and no scrolling.
-  int column = 0;
-  while (column + 1 < model_.columnCount() && isColumnHidden(column)) ++column;
-  const QModelIndex target = model_.index(row, column);
+  const QModelIndex target = model_.index(row, 0);
   if (selectionModel()->currentIndex().row() != row || !selectionModel()->isRowSelected(row)) {
     selectionModel()->setCurrentIndex(
         target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

@@ -16,7 +16,8 @@ struct GridColumn {
   bool hidden;
 };
 
-// The rows of a data source's dataset as a read-only table; cells are read only when painted.
+// The rows of a data source's dataset as a read-only table of the visible columns; cells are read
+// only when painted. Hidden columns are no columns of the table: nothing shows or reports them.
 class DataGridModel : public QAbstractTableModel, public DataListener {
   Q_OBJECT
  public:
@@ -33,6 +34,8 @@ class DataGridModel : public QAbstractTableModel, public DataListener {
 
   DataSource& Source() const { return source_; }
   const std::vector<GridColumn>& Columns() const { return columns_; }
+  // The entry of Columns() that table column `section` shows.
+  int ColumnOf(int section) const { return visible_.at(section); }
   int CurrentRow() const { return current_; }
 
  signals:
@@ -46,6 +49,7 @@ class DataGridModel : public QAbstractTableModel, public DataListener {
 
   DataSource& source_;
   std::vector<GridColumn> columns_;
+  std::vector<int> visible_;    // the entries of columns_ shown, in order
   std::vector<int> positions_;  // field position of each column, -1 when the dataset lacks it
   int rows_ = 0;
   int current_ = -1;

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "ui/handler_guard.h"
+#include "ui/key_filter.h"
 #include "ui/lookup_combo.h"
 #include "ui/value_validator.h"
 #include "ui/workbook_widgets.h"
@@ -62,8 +63,14 @@ ValueDialog::ValueDialog(Messages& messages, const Setup& setup) {
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName("Edit1");
   Edit1->setValidator(new ValueCharsValidator(Edit1));
+  new CharacterKeyFilter(*Edit1, IsValueCharacter);
   sBitBtn1 = Button("sBitBtn1", "Сохранить", this);
   sBitBtn2 = Button("sBitBtn2", "Отменить", this);
+
+  // Each field is known to assistive technology by the label before it.
+  sDBLookupComboBox1->setAccessibleName(sLabel1->text());
+  sDBLookupComboBox2->setAccessibleName(sLabel2->text());
+  Edit1->setAccessibleName(sLabel3->text());
 
   sBitBtn1->setDefault(true);
   sBitBtn2->setAutoDefault(false);

@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <algorithm>
 
-namespace {
-bool Allowed(QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == ','; }
-}  // namespace
+bool IsValueCharacter(QChar c) {
+  return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == ',';
+}
 
 ValueCharsValidator::ValueCharsValidator(QLineEdit* field) : QValidator(field), field_(field) {}
 
@@ -28,7 +28,7 @@ QValidator::State ValueCharsValidator::validate(QString& input, int& position) c
   QString filtered = input.left(start);
   int cursor = position;
   for (qsizetype i = start; i < end; ++i) {
-    if (Allowed(input[i]))
+    if (IsValueCharacter(input[i]))
       filtered += input[i];
     else if (i < position)
       --cursor;

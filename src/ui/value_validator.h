@@ -5,6 +5,9 @@
 
 class QLineEdit;
 
+// What a value field takes: the digits 0 to 9 and the decimal comma.
+bool IsValueCharacter(QChar c);
+
 // Lets only digits and the decimal comma into a value field, typed or pasted; every other
 // character is dropped. The form of the value is not checked, and text the program puts into
 // the field stays as it is.

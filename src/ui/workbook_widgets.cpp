@@ -80,6 +80,7 @@ void AddSingleValueRow(QVBoxLayout& layout, Messages& messages, const char* labe
                        int save, const char* saveCaption, std::function<void()> onSave) {
   auto* row = new QHBoxLayout;
   row->addWidget(WrappedLabel(label, layout.parentWidget()), 1);
+  field->setAccessibleName(QString::fromUtf8(label));
   row->addWidget(field);
   row->addWidget(SpeedButton(messages, save, saveCaption, std::move(onSave)));
   layout.addLayout(row);
@@ -114,9 +115,11 @@ ServiceFunctions ServiceFunctionsGroup(Messages& messages, const std::string& st
                     QStringLiteral("Сформировать отчет в формате Word"), std::move(report)),
       0, Qt::AlignLeft);
   auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel(QStringLiteral("Укажите папку для выгрузки:")));
+  const QString folderLabel = QStringLiteral("Укажите папку для выгрузки:");
+  row->addWidget(new QLabel(folderLabel));
   auto* folder = new QLineEdit(QString::fromStdString(startFolder));
   folder->setObjectName("sEdit1");
+  folder->setAccessibleName(folderLabel);
   row->addWidget(folder, 1);
   row->addWidget(
       HandlerButton(messages, "sButton1", QStringLiteral("Открыть"), std::move(chooseFolder)));

@@ -1,9 +1,50 @@
 #include "ui/wrapping_tab_widget.h"
 
 #include <QMouseEvent>
-#include <QStyleOptionTab>
 #include <QStylePainter>
 #include <algorithm>
+
+#include "ui/accessible_widgets.h"
+
+WrappedTab::WrappedTab(WrappingTabBar& bar) : QTabBar(&bar), bar_(bar) {
+  setFocusPolicy(Qt::NoFocus);
+  setUsesScrollButtons(false);
+  setElideMode(Qt::ElideNone);
+  setExpanding(false);
+  setDrawBase(false);
+}
+
+int WrappedTab::Index() const { return bar_.IndexOf(this); }
+
+void WrappedTab::paintEvent(QPaintEvent*) {
+  QStyleOptionTab option = bar_.TabOption(Index());
+  option.rect = tabRect(0);
+  option.tabIndex = 0;
+  if (underMouse() && option.state & QStyle::State_Enabled) option.state |= QStyle::State_MouseOver;
+  QStylePainter painter(this);
+  painter.drawControl(QStyle::CE_TabBarTab, option);
+}
+
+void WrappedTab::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  if (bar_.isTabEnabled(Index())) bar_.setCurrentIndex(Index());
+  event->accept();
+}
+
+// A tab is picked on the press; it cannot be dragged.
+void WrappedTab::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void WrappedTab::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+// The wheel steps through the tabs of the whole bar.
+void WrappedTab::wheelEvent(QWheelEvent* event) { event->ignore(); }
+
+WrappingTabBar::WrappingTabBar(QWidget* parent) : QTabBar(parent) {
+  InstallAccessibleInterfaces();
+  connect(this, &QTabBar::currentChanged, this, [this] { update(); });
+}
 
 QSize WrappingTabBar::sizeHint() const {
   const std::vector<QRect> rects = Layout(LayoutWidth());
@@ -15,13 +56,71 @@ QSize WrappingTabBar::sizeHint() const {
 // Narrow enough for the page control to take any width; the rows then grow downwards.
 QSize WrappingTabBar::minimumSizeHint() const {
   QSize widest;
-  for (int i = 0; i < count(); ++i) widest = widest.expandedTo(tabSizeHint(i));
+  for (const WrappedTab* tab : tabs_) widest = widest.expandedTo(tab->sizeHint());
   return widest;
 }
 
+WrappedTab* WrappingTabBar::Tab(int index) const {
+  return index >= 0 && index < static_cast<int>(tabs_.size()) ? tabs_[index] : nullptr;
+}
+
+int WrappingTabBar::IndexOf(const WrappedTab* tab) const {
+  const auto found = std::find(tabs_.begin(), tabs_.end(), tab);
+  return found == tabs_.end() ? -1 : static_cast<int>(found - tabs_.begin());
+}
+
 QRect WrappingTabBar::WrappedTabRect(int index) const {
-  const std::vector<QRect> rects = Layout(width());
-  return index >= 0 && index < static_cast<int>(rects.size()) ? rects[index] : QRect();
+  const WrappedTab* tab = Tab(index);
+  return tab ? tab->geometry() : QRect();
+}
+
+QStyleOptionTab WrappingTabBar::TabOption(int index) const {
+  QStyleOptionTab option;
+  initStyleOption(&option, index);
+  const int row = WrappedTabRect(index).y();
+  const auto inRow = [&](int i) { return Tab(i) && Tab(i)->geometry().y() == row; };
+  const bool first = !inRow(index - 1);
+  const bool last = !inRow(index + 1);
+  option.position = first && last ? QStyleOptionTab::OnlyOneTab
+                    : first       ? QStyleOptionTab::Beginning
+                    : last        ? QStyleOptionTab::End
+                                  : QStyleOptionTab::Middle;
+  const int current = currentIndex();
+  option.selectedPosition = !first && current == index - 1  ? QStyleOptionTab::PreviousIsSelected
+                            : !last && current == index + 1 ? QStyleOptionTab::NextIsSelected
+                                                            : QStyleOptionTab::NotAdjacent;
+  option.state &= ~QStyle::State_MouseOver;
+  return option;
+}
+
+// The tabs draw themselves; repainting the bar repaints them.
+void WrappingTabBar::paintEvent(QPaintEvent*) {}
+
+void WrappingTabBar::resizeEvent(QResizeEvent* event) {
+  QTabBar::resizeEvent(event);
+  PlaceTabs();
+}
+
+void WrappingTabBar::tabInserted(int index) {
+  auto* tab = new WrappedTab(*this);
+  tab->addTab(tabText(index));
+  tabs_.insert(tabs_.begin() + index, tab);
+  tab->show();
+  PlaceTabs();
+  QTabBar::tabInserted(index);
+}
+
+void WrappingTabBar::tabRemoved(int index) {
+  delete tabs_[index];
+  tabs_.erase(tabs_.begin() + index);
+  PlaceTabs();
+  QTabBar::tabRemoved(index);
+}
+
+void WrappingTabBar::tabLayoutChange() {
+  PlaceTabs();
+  updateGeometry();
+  update();
 }
 
 // The page control sizes the bar from its hint, so the hint follows the page control's width.
@@ -32,8 +131,8 @@ int WrappingTabBar::LayoutWidth() const {
 std::vector<QRect> WrappingTabBar::Layout(int width) const {
   std::vector<QRect> rects;
   int x = 0, y = 0, rowHeight = 0;
-  for (int i = 0; i < count(); ++i) {
-    const QSize size = tabSizeHint(i);
+  for (const WrappedTab* tab : tabs_) {
+    const QSize size = tab->sizeHint();
     if (x > 0 && x + size.width() > width) {
       x = 0;
       y += rowHeight;
@@ -45,53 +144,13 @@ std::vector<QRect> WrappingTabBar::Layout(int width) const {
   return rects;
 }
 
-void WrappingTabBar::paintEvent(QPaintEvent*) {
-  const std::vector<QRect> rects = Layout(width());
-  QStylePainter painter(this);
-  const int overlap = style()->pixelMetric(QStyle::PM_TabBarTabOverlap, nullptr, this);
-  const auto draw = [&](int index) {
-    QStyleOptionTab option;
-    initStyleOption(&option, index);
-    option.rect = rects[index];
-    option.state &= ~QStyle::State_MouseOver;
-    option.selectedPosition = QStyleOptionTab::NotAdjacent;
-    const bool first = index == 0 || rects[index - 1].y() != rects[index].y();
-    const bool last = index + 1 == count() || rects[index + 1].y() != rects[index].y();
-    option.position = first && last ? QStyleOptionTab::OnlyOneTab
-                      : first       ? QStyleOptionTab::Beginning
-                      : last        ? QStyleOptionTab::End
-                                    : QStyleOptionTab::Middle;
-    // Styles may paint a selected tab below its rectangle to join the page; only the last row
-    // touches the page, so a tab of an upper row is kept off the row beneath it.
-    QRect clip = option.rect.adjusted(0, 0, overlap, 0);
-    if (rects[index].y() == rects.back().y()) clip.setBottom(height());
-    painter.setClipRect(clip);
-    painter.drawControl(QStyle::CE_TabBarTab, option);
-  };
-  // The current tab last, so that it overlaps its neighbours.
+void WrappingTabBar::PlaceTabs() {
+  // The bar lays its tabs out while a tab is being added, before its widget is made.
+  if (static_cast<int>(tabs_.size()) != count()) return;
   for (int i = 0; i < count(); ++i)
-    if (i != currentIndex()) draw(i);
-  if (currentIndex() >= 0) draw(currentIndex());
-}
-
-void WrappingTabBar::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) {
-    QTabBar::mousePressEvent(event);
-    return;
-  }
+    if (tabs_[i]->tabText(0) != tabText(i)) tabs_[i]->setTabText(0, tabText(i));
   const std::vector<QRect> rects = Layout(width());
-  for (int i = 0; i < count(); ++i) {
-    if (rects[i].contains(event->position().toPoint())) {
-      if (isTabEnabled(i)) setCurrentIndex(i);
-      break;
-    }
-  }
-  event->accept();
-}
-
-void WrappingTabBar::tabLayoutChange() {
-  updateGeometry();
-  update();
+  for (size_t i = 0; i < rects.size(); ++i) tabs_[i]->setGeometry(rects[i]);
 }
 
 WrappingTabWidget::WrappingTabWidget(QWidget* parent) : QTabWidget(parent) {

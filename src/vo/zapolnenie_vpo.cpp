@@ -18,6 +18,7 @@
 #include "ui/data_grid.h"
 #include "ui/form_context.h"
 #include "ui/grid_row_delete.h"
+#include "ui/key_filter.h"
 #include "ui/lookup_combo.h"
 #include "ui/messages.h"
 #include "ui/organisation_profile.h"
@@ -116,17 +117,13 @@ bool TForm5::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-// A key that types a character passes only with a digit, the comma or backspace. Control keys
-// such as Ctrl+V or Escape type a character too and are dropped; keys that type none (Delete,
-// the arrows) and the focus keys pass.
+// A typed character passes only when it is a digit or the comma; Ctrl with a letter types a
+// control character too (Ctrl+V pastes) and is dropped. Keys that type no character, or only the
+// control character of Backspace, Delete, Tab, Return or Escape, act as in a plain field.
 bool TForm5::sDBEdit4KeyPress(const QKeyEvent& key) {
-  const QString text = key.text();
-  if (text.isEmpty() || key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Tab ||
-      key.key() == Qt::Key_Backtab)
-    return true;
-  if (key.modifiers() & Qt::ControlModifier) return false;
-  const QChar c = text[0];
-  return text.size() == 1 && ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == ',');
+  if (key.modifiers() & Qt::ControlModifier && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
+    return false;
+  return !TypesRefusedCharacter(key, IsValueCharacter);
 }
 
 void TForm5::AddAnnexedForms(QVBoxLayout& layout) {

@@ -95,9 +95,9 @@ class EndToEndTest : public QObject {
     QVERIFY(messages.shown.empty());
     QVERIFY(!app.Form3.isVisible());
     QCOMPARE(grid.model()->rowCount(), 1);
-    QCOMPARE(GridCell(grid, 0, 4), QString("08.01.01"));
-    QCOMPARE(GridCell(grid, 0, 5), name);
-    QCOMPARE(GridCell(grid, 0, 6), QString("12,5"));
+    QCOMPARE(GridCell(grid, 0, 0), QString("08.01.01"));
+    QCOMPARE(GridCell(grid, 0, 1), name);
+    QCOMPARE(GridCell(grid, 0, 2), QString("12,5"));
 
     // The first save's seed row stands behind the single value, so typing there reaches it.
     ShowTabOf(app.Form2, Named(app.Form2, "sDBEdit1"));

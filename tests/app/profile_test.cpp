@@ -279,6 +279,39 @@ class ProfileTest : public QObject {
     QCOMPARE(harness.app.Form4.Inn(), std::string("7701      "));
   }
 
+  // A refused character changes nothing: "_" leaves no blank, a letter typed over the selected
+  // INN keeps it. Keys with the control characters X11 gives them act as without the filter.
+  void innKeysAsX11GivesThem() {
+    AppHarness harness;
+    InnEdit& inn = *harness.app.Form4.MaskEdit1;
+    const auto x11Key = [](QWidget& field, Qt::Key key, const QString& text) {
+      QTest::sendKeyEvent(QTest::Click, &field, key, text, Qt::NoModifier);
+    };
+    for (const QChar c : QString("12_34")) x11Key(inn, Qt::Key_unknown, QString(c));
+    QCOMPARE(inn.displayText(), QString("1234______"));
+    inn.setText("1234567890");
+    inn.selectAll();
+    x11Key(inn, Qt::Key_A, "a");
+    QCOMPARE(inn.displayText(), QString("1234567890"));
+    QCOMPARE(inn.selectedText(), QString("1234567890"));
+
+    const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_Delete, "\x7f"},
+                                                    {Qt::Key_Backspace, "\b"}};
+    for (const auto& [key, text] : keys) {
+      InnEdit plain;
+      plain.setText("12345");
+      inn.setText("12345");
+      plain.setCursorPosition(2);
+      inn.setCursorPosition(2);
+      QTest::keyClick(&plain, key);
+      x11Key(inn, key, text);
+      QCOMPARE(inn.displayText(), plain.displayText());
+      QCOMPARE(inn.cursorPosition(), plain.cursorPosition());
+    }
+    x11Key(inn, Qt::Key_Return, "\r");
+    QCOMPARE(harness.messages.Texts(), std::vector<std::string>{kBadInn});
+  }
+
   void workbookButtonsNeedAName() {
     AppHarness harness;
     OpenProfile(harness, kInsertOrganisation);

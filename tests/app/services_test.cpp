@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/qt_translation.h"
 #include "app/system_desktop.h"
 #include "ui/qt_folder_chooser.h"
 #include "ui/qt_messages.h"
@@ -111,6 +112,21 @@ class ServicesTest : public QObject {
                                      ->text());
     ReadBox(seen, QMessageBox::No);
     QVERIFY(!messages.Warning("Удалить запись?"));
+  }
+
+  // Qt's own texts are Russian once its translation is installed, as start-up does.
+  void qtTextsAreRussian() {
+    InstallQtTranslation(*qApp);
+    QtMessages messages;
+    QStringList buttons;
+    WhenModalShows([&buttons](QWidget& window) {
+      auto& box = static_cast<QMessageBox&>(window);
+      for (QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::No})
+        buttons << box.button(button)->text().remove(QChar('&'));
+      box.button(QMessageBox::No)->click();
+    });
+    QVERIFY(!messages.Warning("Действительно хотите удалить запись?"));
+    QCOMPARE(buttons, (QStringList{"Да", "Нет"}));
   }
 
   void folderChooserStartsAtTheGivenFolder() {

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 
 #include "app/app_harness.h"
 #include "app/inn_edit.h"
+#include "ui/accessible_widgets.h"
 
 namespace {
 QString ProgramSkin(const AppHarness& harness) {
@@ -60,6 +62,32 @@ class StartWindowTest : public QObject {
           static_cast<QWidget*>(&harness.app.Form4), static_cast<QWidget*>(&harness.app.Form5)}) {
       QVERIFY(!form->isVisible());
     }
+  }
+
+  // Assistive technology sees each form as a window named by its caption; the start window has
+  // none and goes by the program's name. The profile's fields go by their labels.
+  void formsAreNamedWindows() {
+    InstallAccessibleInterfaces();
+    QGuiApplication::setApplicationDisplayName("Квотар");
+    AppHarness harness;
+    const std::pair<QWidget*, QString> windows[] = {
+        {&harness.app.Form1, "Квотар"},
+        {&harness.app.Form2, "Заполнение данных по форме IV.6а (Контрольные цифры приема) СПО"},
+        {&harness.app.Form4, "Пользователь"},
+        {&harness.app.Form5, "Заполнение данных по форме IV.6а (Контрольные цифры приема) ВО"}};
+    for (const auto& [window, name] : windows) {
+      QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(window);
+      QCOMPARE(seen->role(), QAccessible::Window);
+      QCOMPARE(seen->text(QAccessible::Name), name);
+    }
+    TForm4& profile = harness.app.Form4;
+    const std::pair<QWidget*, QString> fields[] = {{profile.Edit1, "Название организации:"},
+                                                   {profile.Edit2, "ФИО руководителя:"},
+                                                   {profile.MaskEdit1, "ИНН"},
+                                                   {profile.Edit3, "Адрес:"},
+                                                   {profile.sEdit2, "Сокращенное название ОО:"}};
+    for (const auto& [field, name] : fields)
+      QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name), name);
   }
 
   void firstShowingOpensTheDatabaseAndTheSkin() {

@@ -121,6 +121,13 @@ class SpoDialogTest : public QObject {
     QCOMPARE(w.form3.Edit1->text(), QString("7,5"));
   }
 
+  void valueFieldKeysAsX11GivesThem() {
+    SpoWorkbook w;
+    w.Button(1).click();
+    w.TypeValue("12,5");
+    VerifyValueFieldKeys(w.form3);
+  }
+
   void enterSavesAndEscapeCancels() {
     SpoWorkbook w;
     w.Button(1).click();

@@ -1,4 +1,5 @@
 // What the workbook and the dialog are made of: tabs, grids and their wiring, fields, groups.
+#include <QAccessible>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -88,12 +89,11 @@ class SpoLayoutTest : public QObject {
       rows.insert(bar->WrappedTabRect(i).y());
     }
     QVERIFY(rows.size() > 1);
-    const QPoint last = bar->WrappedTabRect(16).center();
     w.form2.SetDataTabsEnabled(false);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, last);
+    QTest::mouseClick(bar->Tab(16), Qt::LeftButton);
     QCOMPARE(tabs->currentIndex(), 0);
     w.form2.SetDataTabsEnabled(true);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, last);
+    QTest::mouseClick(bar->Tab(16), Qt::LeftButton);
     QCOMPARE(tabs->currentIndex(), 16);
   }
 
@@ -115,7 +115,7 @@ class SpoLayoutTest : public QObject {
                qPrintable(where));
       QWidget* sheet = w.form2.findChild<QWidget*>(QString("sTabSheet%1").arg(member.tabSheet));
       QVERIFY2(sheet && sheet->isAncestorOf(&grid), qPrintable(where));
-      QCOMPARE(grid.model()->headerData(6, Qt::Horizontal).toString(),
+      QCOMPARE(grid.model()->headerData(2, Qt::Horizontal).toString(),
                QString("Значение показателя (%1)").arg(QString::fromUtf8(member.unit)));
       QCOMPARE(grid.size(), QSize(721, 89));
 
@@ -147,9 +147,9 @@ class SpoLayoutTest : public QObject {
     DataGrid& grid = w.Grid(23);
     QStringList fields, visibleTitles;
     QList<int> widths;
-    for (int i = 0; i < static_cast<int>(grid.Columns().size()); ++i) {
-      fields << QString::fromStdString(grid.Columns()[i].field);
-      if (grid.isColumnHidden(i)) continue;
+    for (const GridColumn& column : grid.Columns()) fields << QString::fromStdString(column.field);
+    // The hidden columns are no columns of the table.
+    for (int i = 0; i < grid.model()->columnCount(); ++i) {
       visibleTitles << grid.model()->headerData(i, Qt::Horizontal).toString();
       widths << grid.horizontalHeader()->sectionSize(i);
     }
@@ -168,7 +168,7 @@ class SpoLayoutTest : public QObject {
   void indicator4_2CountsPeople() {
     SpoWorkbook w;
     for (int grid : {25, 26})
-      QCOMPARE(w.Grid(grid).model()->headerData(6, Qt::Horizontal).toString(),
+      QCOMPARE(w.Grid(grid).model()->headerData(2, Qt::Horizontal).toString(),
                QString("Значение показателя (чел)"));
   }
 
@@ -248,6 +248,36 @@ class SpoLayoutTest : public QObject {
     for (QLabel* hidden : {w.form3.sLabel5, w.form3.Label1, w.form3.sLabel4, w.form3.Label2})
       QVERIFY(hidden->isHidden());
     QCOMPARE(w.form3.Label1->text(), QString("Тип программы (служ/спец))"));
+  }
+  // Without the skin and once it is applied, every tab of every row is drawn, reported and
+  // clicked at one place.
+  void tabsWithAndWithoutTheSkin() {
+    SpoWorkbook w;
+    w.form2.SetDataTabsEnabled(true);
+    VerifyTabsDrawnWhereReported(*w.form2.sPageControl1);
+    ShippedSkin skin(w.folder.Path());
+    VerifyTabsDrawnWhereReported(*w.form2.sPageControl1);
+  }
+
+  void lookupsKeepTheirArrowUnderTheSkin() {
+    SpoWorkbook w;
+    ShippedSkin skin(w.folder.Path());
+    VerifyLookupsShowTheirArrow(w.form3);
+  }
+
+  // Assistive technology knows each field by its label and each grid by its visible columns.
+  void fieldsAndGridsAreNamed() {
+    SpoWorkbook w;
+    VerifyDialogFieldsNamed(w.form3);
+    for (const SpoSingleValue& value : kSpoSingleValues) {
+      auto& field = Named<QLineEdit>(w.form2, QString("sDBEdit%1").arg(value.edit));
+      QCOMPARE(QAccessible::queryAccessibleInterface(&field)->text(QAccessible::Name),
+               QString::fromUtf8(value.label));
+    }
+    VerifyGridReportsVisibleColumns(w.Grid(1));
+    w.SeedRow("1", 1, "08.01.01", "4");
+    w.GridQuery(1).Reopen();
+    VerifyGridReportsVisibleColumns(w.Grid(1));
   }
 };
 

@@ -75,8 +75,8 @@ class SpoWorkbookTest : public QObject {
     QCOMPARE(w.StoredRows(), before + 1);
     DataGrid& grid = w.Grid(c.grid);
     QCOMPARE(grid.model()->rowCount(), 1);
-    QCOMPARE(grid.model()->index(0, 4).data().toString(), QString(c.code));
-    QCOMPARE(grid.model()->index(0, 6).data().toString(), QString("12,5"));
+    QCOMPARE(grid.model()->index(0, 0).data().toString(), QString(c.code));
+    QCOMPARE(grid.model()->index(0, 2).data().toString(), QString("12,5"));
     const std::string id = grid.ColumnText(0);
     QCOMPARE(w.StoredField(id, "FK_Org"), std::string(kTestInn));
     QCOMPARE(w.StoredField(id, "FK_Nomer_Pokazat"), std::string(c.indicator));

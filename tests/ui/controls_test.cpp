@@ -54,13 +54,14 @@ class ControlsTest : public QObject {
     dm.Connect(folder.DatabasePath(), DatabasePasswordSetting());
     dm.OpenTables();
     QCOMPARE(grid.model()->rowCount(), dm.TProgr_Podg.RecordCount());
-    QCOMPARE(grid.model()->index(0, 1).data().toString(),
+    // The hidden key column is no column of the table.
+    QCOMPARE(grid.model()->columnCount(), 2);
+    QCOMPARE(grid.model()->index(0, 0).data().toString(),
              QString::fromStdString(dm.TProgr_Podg.FieldTextByName("Kod_Progr")));
     QCOMPARE(grid.currentIndex().row(), 0);
-    QVERIFY(grid.isColumnHidden(0));
-    QCOMPARE(grid.horizontalHeader()->sectionSize(2), 300);
-    QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QString("Код"));
-    QVERIFY(!(grid.model()->flags(grid.model()->index(0, 1)) & Qt::ItemIsEditable));
+    QCOMPARE(grid.horizontalHeader()->sectionSize(1), 300);
+    QCOMPARE(grid.model()->headerData(0, Qt::Horizontal).toString(), QString("Код"));
+    QVERIFY(!(grid.model()->flags(grid.model()->index(0, 0)) & Qt::ItemIsEditable));
   }
 
   void selectionAndCurrentRowFollowEachOther() {
@@ -77,13 +78,14 @@ class ControlsTest : public QObject {
     grid.selectRow(7);
     QCOMPARE(table.CurrentIndex(), 7);
     QCOMPARE(grid.ColumnText(1), table.FieldTextByName("Kod_Progr"));
+    QCOMPARE(grid.ColumnText(0), table.FieldTextByName("ID_Progr_Podg"));
 
     // A re-open starts again at the first row, and keeps the columns as the user left them.
-    grid.horizontalHeader()->resizeSection(1, 95);
+    grid.horizontalHeader()->resizeSection(0, 95);
     table.Reopen();
     QCOMPARE(grid.currentIndex().row(), 0);
-    QVERIFY(grid.isColumnHidden(0));
-    QCOMPARE(grid.horizontalHeader()->sectionSize(1), 95);
+    QCOMPARE(grid.model()->columnCount(), 2);
+    QCOMPARE(grid.horizontalHeader()->sectionSize(0), 95);
 
     table.Close();
     QCOMPARE(grid.model()->rowCount(), 0);
@@ -97,7 +99,7 @@ class ControlsTest : public QObject {
     table.SetFilter("Kod_Progr=49.02.01");
     table.SetFiltered(true);
     QCOMPARE(grid.model()->rowCount(), 1);
-    QCOMPARE(grid.model()->index(0, 1).data().toString(), QString("49.02.01"));
+    QCOMPARE(grid.model()->index(0, 0).data().toString(), QString("49.02.01"));
     table.SetFiltered(false);
     QCOMPARE(grid.model()->rowCount(), table.RecordCount());
   }

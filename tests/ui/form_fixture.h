@@ -11,6 +11,9 @@ class Connection;
 class Dataset;
 class LookupCombo;
 class QLineEdit;
+class QTabWidget;
+class DataGrid;
+class ValueDialog;
 
 // What the workbook and value-dialog tests of both sides drive their forms with.
 
@@ -43,3 +46,35 @@ std::vector<std::string> ColumnTexts(Dataset& rows, int field);
 
 // Makes the next write to `table` of SQLite fail ("INSERT", "UPDATE" or "DELETE").
 void RefuseWrites(Connection& connection, const std::string& table, const std::string& operation);
+
+// The skin of the program folder (Topaz.qss) on the whole application while it lives.
+class ShippedSkin {
+ public:
+  explicit ShippedSkin(const std::string& programFolder);
+  ~ShippedSkin();
+};
+
+// A key as X11 gives it: with the character it types, a control character for Backspace ("\b"),
+// Delete ("\x7f"), Tab, Return and Escape. QTest's own key events carry none for most keys.
+void X11Key(QWidget& widget, Qt::Key key, const QString& text);
+
+// Shows the window of `tabs` and checks every tab: assistive technology reports it by its caption
+// at a rectangle inside the bar and the window, its caption is drawn inside that rectangle, and
+// a click there through the window (in the second row) makes it the current tab.
+void VerifyTabsDrawnWhereReported(QTabWidget& tabs);
+
+// Shows `dialog` and checks that each of its lookups draws its drop-down arrow.
+void VerifyLookupsShowTheirArrow(ValueDialog& dialog);
+
+// Checks that assistive technology knows each field of `dialog` by the text of its label.
+void VerifyDialogFieldsNamed(ValueDialog& dialog);
+
+// Checks that assistive technology sees `grid` as a table of its visible columns only, each
+// with its title, a header of its own, and cells once there are rows.
+void VerifyGridReportsVisibleColumns(DataGrid& grid);
+
+// On the shown `dialog` holding "12,5" in its value field: a refused character typed over the
+// selected value changes nothing, selection included; keys with the control characters X11 gives
+// them act as in a plain field: Delete and Backspace edit, Return presses "Сохранить", Escape
+// presses "Отменить".
+void VerifyValueFieldKeys(ValueDialog& dialog);

@@ -69,6 +69,13 @@ class VoDialogTest : public QObject {
     QCOMPARE(w.GridQuery("QV_2_1_1").FieldText(7), shown.toStdString());
   }
 
+  void valueFieldKeysAsX11GivesThem() {
+    VoWorkbook w;
+    w.Button(7).click();
+    w.TypeValue("12,5");
+    VerifyValueFieldKeys(w.form6);
+  }
+
   void enterSavesAndEscapeCancels() {
     VoWorkbook w;
     w.Button(7).click();

@@ -1,5 +1,6 @@
 // What the workbook and the dialog are made of, and the buttons of "Приложения" and
 // "Сервисные функции".
+#include <QAccessible>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -279,6 +280,31 @@ class VoLayoutTest : public QObject {
     for (QLabel* hidden : {w.form6.Label1, w.form6.Label2, w.form6.Label3, w.form6.Label4})
       QVERIFY(hidden->isHidden());
     QCOMPARE(w.form6.Label2->text(), QString("№ показат"));
+  }
+  // Without the skin and once it is applied, every tab of every row is drawn, reported and
+  // clicked at one place.
+  void tabsWithAndWithoutTheSkin() {
+    VoWorkbook w;
+    VerifyTabsDrawnWhereReported(*w.form5.sPageControl1);
+    ShippedSkin skin(w.folder.Path());
+    VerifyTabsDrawnWhereReported(*w.form5.sPageControl1);
+  }
+
+  void lookupsKeepTheirArrowUnderTheSkin() {
+    VoWorkbook w;
+    ShippedSkin skin(w.folder.Path());
+    VerifyLookupsShowTheirArrow(w.form6);
+  }
+
+  // Assistive technology knows each field by its label and each grid by its visible columns.
+  void fieldsAndGridsAreNamed() {
+    VoWorkbook w;
+    VerifyDialogFieldsNamed(w.form6);
+    for (const VoSingleValue& value : kVoSingleValues)
+      QCOMPARE(QAccessible::queryAccessibleInterface(&w.SingleValue(value.edit))
+                   ->text(QAccessible::Name),
+               QString::fromUtf8(value.label));
+    VerifyGridReportsVisibleColumns(w.Grid(3));
   }
 };
 

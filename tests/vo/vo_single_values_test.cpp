@@ -101,6 +101,42 @@ class VoSingleValuesTest : public QObject {
     QVERIFY(w.SingleValue(4).text().isEmpty());
   }
 
+  // Keys with the control characters X11 gives them act as in a plain field, in the filtered
+  // fields as in the others: Delete and Backspace edit, Return and Escape change nothing.
+  void controlKeysActAsInAPlainField_data() {
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("shown");
+    const std::pair<const char*, int> edits[] = {{"1_1", 4}, {"2_3", 8}, {"6_1", 1}};
+    for (const auto& [column, edit] : edits) {
+      const QByteArray tag(column);
+      const auto row = [&](const char* name, Qt::Key key, const char* text, int cursor,
+                           const char* shown) {
+        QTest::newRow((tag + name).constData())
+            << edit << int(key) << QString(text) << cursor << QString(shown);
+      };
+      row(" Delete", Qt::Key_Delete, "\x7f", 0, "05");
+      row(" Backspace", Qt::Key_Backspace, "\b", 3, "70");
+      row(" Return", Qt::Key_Return, "\r", 1, "705");
+      row(" Escape", Qt::Key_Escape, "\x1b", 1, "705");
+    }
+  }
+  void controlKeysActAsInAPlainField() {
+    QFETCH(int, edit);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(QString, shown);
+    VoWorkbook w;
+    DataEdit& field = w.SingleValue(edit);
+    Retype(field, "705");
+    field.setCursorPosition(cursor);
+    X11Key(field, static_cast<Qt::Key>(key), text);
+    QCOMPARE(field.text(), shown);
+  }
+
   // A re-open (as the report and the export do) drops what was typed and not saved.
   void unsavedValueGoesWithAReopen() {
     VoWorkbook w;
