@@ -124,7 +124,7 @@ class ControlsTest : public QObject {
     table.Edit();
     table.SetFieldText("Znachenie", "B");
     table.Post();
-    QCOMPARE(grid.model()->index(1, 2).data().toString(), QString("B"));
+    QCOMPARE(grid.model()->index(1, 1).data().toString(), QString("B"));
     table.Insert();
     table.Cancel();
     table.SetFilter("FK_Nomer_Pokazat=c");
