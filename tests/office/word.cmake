@@ -1,5 +1,5 @@
 # Written documents read back part by part with pugixml; the report tests read theirs with it too.
-add_library(kv_docx_read_back STATIC docx_read_back.cpp)
+add_library(kv_docx_read_back STATIC docx_read_back.cpp docx_resolved_format.cpp)
 target_link_libraries(kv_docx_read_back PUBLIC kv_sheet pugixml::pugixml)
 kvotar_warnings(kv_docx_read_back)
 
