@@ -60,26 +60,20 @@ bool Matches(const Cell& cell, const std::string& value) {
 Cell TextCell(const std::string& text) { return Cell{false, false, 0, text}; }
 Cell IntegerCell(long long number) { return Cell{false, true, number, std::to_string(number)}; }
 
-Cell ReadCell(const Statement& statement, int column) {
-  if (statement.ColumnIsNull(column)) return Cell{};
-  if (statement.ColumnIsInteger(column)) return IntegerCell(statement.ColumnInt(column));
-  return TextCell(statement.ColumnText(column));
-}
-
 // A fetched row in one allocation: per field its kind, the length of its text and the text.
 class StoredRow {
  public:
-  StoredRow() = default;
-  StoredRow(long long id, const std::vector<Cell>& cells) : rowid(id) {
-    static thread_local std::string scratch;
-    scratch.clear();
-    for (const Cell& cell : cells) {
-      scratch += cell.null ? kNull : cell.integer ? kInteger : kText;
-      const auto length = static_cast<uint32_t>(cell.text.size());
-      scratch.append(reinterpret_cast<const char*>(&length), sizeof length);
-      scratch += cell.text;
+  // The current row of `select`, `width` fields from column `first` on.
+  StoredRow(long long id, const Statement& select, int first, int width) : rowid(id) {
+    std::string& data = Scratch();
+    for (int c = first; c < first + width; ++c) {
+      // The type is asked before the text, which converts the value.
+      const char kind = select.ColumnIsNull(c)      ? kNull
+                        : select.ColumnIsInteger(c) ? kInteger
+                                                    : kText;
+      Append(data, kind, kind == kNull ? std::string_view() : select.ColumnTextView(c));
     }
-    data_ = scratch;  // sized to what it holds
+    data_ = data;
   }
 
   Cell At(int position) const {
@@ -104,6 +98,18 @@ class StoredRow {
  private:
   static constexpr char kNull = 'n', kInteger = 'i', kText = 't';
   static constexpr size_t kHeader = 1 + sizeof(uint32_t);
+
+  static std::string& Scratch() {
+    static thread_local std::string scratch;
+    scratch.clear();
+    return scratch;
+  }
+  static void Append(std::string& data, char kind, std::string_view text) {
+    data += kind;
+    const auto length = static_cast<uint32_t>(text.size());
+    data.append(reinterpret_cast<const char*>(&length), sizeof length);
+    data += text;
+  }
 
   uint32_t Length(size_t at) const {
     uint32_t length;
@@ -216,11 +222,8 @@ void Dataset::Open() {
     fresh.names.push_back(FieldNameOf(select.ColumnName(c)));
   }
   const int width = static_cast<int>(fresh.names.size());
-  std::vector<Cell> cells(static_cast<size_t>(width));
-  while (select.Step()) {
-    for (int c = 0; c < width; ++c) cells[static_cast<size_t>(c)] = ReadCell(select, c + hidden);
-    fresh.rows.emplace_back(hidden ? select.ColumnInt(0) : 0, cells);
-  }
+  while (select.Step())
+    fresh.rows.emplace_back(hidden ? select.ColumnInt(0) : 0, select, hidden, width);
   fresh.visible = fresh.VisibleRows(filtered_, filter_);
   fresh.current = fresh.visible.empty() ? -1 : 0;
   *impl_ = std::move(fresh);
@@ -407,11 +410,7 @@ void Dataset::WriteEdit() {
   Statement reread(db, SelectSql() + " WHERE rowid = ?");
   reread.BindInt(1, rowid);
   if (!reread.Step()) throw DbError(name_ + ": Row cannot be located after posting");
-  std::vector<Cell> cells;
-  for (size_t c = 0; c < impl_->names.size(); ++c) {
-    cells.push_back(ReadCell(reread, static_cast<int>(c) + 1));
-  }
-  Impl::Row row(rowid, cells);
+  Impl::Row row(rowid, reread, 1, static_cast<int>(impl_->names.size()));
   savepoint.Release();
 
   if (state_ == DatasetState::Edit) {
