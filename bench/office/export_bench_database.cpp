@@ -36,5 +36,5 @@ ExportBenchDatabase::ExportBenchDatabase(int rows) {
   dm.Connect(folder.DatabasePath(), DatabasePasswordSetting());
   dm.ADOConnection1.Execute("BEGIN;" + std::string(kOrganisation) + GeneratedRows(rows) +
                             "COMMIT;");
-  dm.OpenTables();
+  // The export re-opens its two queries itself and reads no table.
 }

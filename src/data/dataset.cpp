@@ -6,7 +6,9 @@
 #include <cassert>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "data/connection.h"
 #include "data/data_source.h"
@@ -59,11 +61,70 @@ bool Matches(const Cell& cell, const std::string& value) {
 Cell TextCell(const std::string& text) { return Cell{false, false, 0, text}; }
 Cell IntegerCell(long long number) { return Cell{false, true, number, std::to_string(number)}; }
 
-Cell ReadCell(const Statement& statement, int column) {
-  if (statement.ColumnIsNull(column)) return Cell{};
-  if (statement.ColumnIsInteger(column)) return IntegerCell(statement.ColumnInt(column));
-  return TextCell(statement.ColumnText(column));
-}
+// A fetched row in one allocation: per field its kind, the length of its text and the text.
+class StoredRow {
+ public:
+  // The current row of `select`, `width` fields from column `first` on.
+  StoredRow(long long id, const Statement& select, int first, int width) : rowid(id) {
+    std::string& data = Scratch();
+    for (int c = first; c < first + width; ++c) {
+      // The type is asked before the text, which converts the value.
+      const char kind = select.ColumnIsNull(c)      ? kNull
+                        : select.ColumnIsInteger(c) ? kInteger
+                                                    : kText;
+      Append(data, kind, kind == kNull ? std::string_view() : select.ColumnTextView(c));
+    }
+    data_ = data;
+  }
+
+  Cell At(int position) const {
+    const size_t at = Offset(position);
+    const std::string text = data_.substr(at + kHeader, Length(at));
+    if (data_[at] == kNull) return Cell{};
+    if (data_[at] == kInteger) return IntegerCell(std::stoll(text));
+    return TextCell(text);
+  }
+  std::string Text(int position) const {
+    const size_t at = Offset(position);
+    return data_.substr(at + kHeader, Length(at));
+  }
+  std::vector<Cell> Cells(size_t count) const {
+    std::vector<Cell> cells;
+    for (size_t c = 0; c < count; ++c) cells.push_back(At(static_cast<int>(c)));
+    return cells;
+  }
+
+  long long rowid = 0;
+
+ private:
+  static constexpr char kNull = 'n', kInteger = 'i', kText = 't';
+  static constexpr size_t kHeader = 1 + sizeof(uint32_t);
+
+  static std::string& Scratch() {
+    static thread_local std::string scratch;
+    scratch.clear();
+    return scratch;
+  }
+  static void Append(std::string& data, char kind, std::string_view text) {
+    data += kind;
+    const auto length = static_cast<uint32_t>(text.size());
+    data.append(reinterpret_cast<const char*>(&length), sizeof length);
+    data += text;
+  }
+
+  uint32_t Length(size_t at) const {
+    uint32_t length;
+    std::memcpy(&length, data_.data() + at + 1, sizeof length);
+    return length;
+  }
+  size_t Offset(int position) const {
+    size_t at = 0;
+    for (int p = 0; p < position; ++p) at += kHeader + Length(at);
+    return at;
+  }
+
+  std::string data_;
+};
 
 void BindCell(Statement& statement, int index, const Cell& cell) {
   if (cell.null) {
@@ -103,10 +164,7 @@ class WriteSavepoint {
 }  // namespace
 
 struct Dataset::Impl {
-  struct Row {
-    long long rowid = 0;
-    std::vector<Cell> cells;
-  };
+  using Row = StoredRow;
   std::vector<std::string> names;
   std::vector<Row> rows;
   std::vector<int> visible;  // indices into rows
@@ -139,7 +197,7 @@ struct Dataset::Impl {
     const int field = IndexOf(column);
     if (field < 0) throw DbError("Field '" + column + "' not found");
     for (size_t i = 0; i < rows.size(); ++i) {
-      if (Matches(rows[i].cells[field], value)) result.push_back(static_cast<int>(i));
+      if (Matches(rows[i].At(field), value)) result.push_back(static_cast<int>(i));
     }
     return result;
   }
@@ -166,13 +224,8 @@ void Dataset::Open() {
     fresh.names.push_back(FieldNameOf(select.ColumnName(c)));
   }
   const int width = static_cast<int>(fresh.names.size());
-  while (select.Step()) {
-    Impl::Row row;
-    row.rowid = hidden ? select.ColumnInt(0) : 0;
-    row.cells.reserve(width);
-    for (int c = 0; c < width; ++c) row.cells.push_back(ReadCell(select, c + hidden));
-    fresh.rows.push_back(std::move(row));
-  }
+  while (select.Step())
+    fresh.rows.emplace_back(hidden ? select.ColumnInt(0) : 0, select, hidden, width);
   fresh.visible = fresh.VisibleRows(filtered_, filter_);
   fresh.current = fresh.visible.empty() ? -1 : 0;
   *impl_ = std::move(fresh);
@@ -235,7 +288,7 @@ std::string Dataset::FieldText(int position) const {
   if (state_ == DatasetState::Edit || state_ == DatasetState::Insert) {
     return impl_->buffer[position].text;
   }
-  return HasCurrentRow() ? impl_->CurrentRow().cells[position].text : std::string();
+  return HasCurrentRow() ? impl_->CurrentRow().Text(position) : std::string();
 }
 
 std::string Dataset::FieldTextByName(const std::string& name) const {
@@ -251,7 +304,7 @@ std::string Dataset::RowFieldText(int row, int position) const {
     throw DbError(name_ + ": row " + std::to_string(row) + ", field " + std::to_string(position) +
                   " does not exist");
   }
-  return impl_->rows[impl_->visible[row]].cells[position].text;
+  return impl_->rows[impl_->visible[row]].Text(position);
 }
 
 void Dataset::Insert() {
@@ -268,7 +321,7 @@ void Dataset::Edit() {
   if (state_ != DatasetState::Browse) return;
   // The platform's dataset would start an insert here; that adds half-filled rows.
   if (!HasCurrentRow()) throw DbError(name_ + ": нет текущей записи для изменения");
-  impl_->buffer = impl_->CurrentRow().cells;
+  impl_->buffer = impl_->CurrentRow().Cells(impl_->names.size());
   impl_->dirty.assign(impl_->names.size(), false);
   state_ = DatasetState::Edit;
   Notify(DataEvent::StateChanged);
@@ -361,11 +414,7 @@ void Dataset::WriteEdit() {
   Statement reread(db, SelectSql() + " WHERE rowid = ?");
   reread.BindInt(1, rowid);
   if (!reread.Step()) throw DbError(name_ + ": записанная строка не найдена в базе данных");
-  Impl::Row row;
-  row.rowid = rowid;
-  for (size_t c = 0; c < impl_->names.size(); ++c) {
-    row.cells.push_back(ReadCell(reread, static_cast<int>(c) + 1));
-  }
+  Impl::Row row(rowid, reread, 1, static_cast<int>(impl_->names.size()));
   savepoint.Release();
 
   if (state_ == DatasetState::Edit) {

@@ -69,10 +69,12 @@ bool Statement::ColumnIsInteger(int column) const {
   return sqlite3_column_type(statement_, column) == SQLITE_INTEGER;
 }
 
-std::string Statement::ColumnText(int column) const {
+std::string Statement::ColumnText(int column) const { return std::string(ColumnTextView(column)); }
+
+std::string_view Statement::ColumnTextView(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
   if (!text) return {};
-  return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement_, column)));
+  return {text, static_cast<size_t>(sqlite3_column_bytes(statement_, column))};
 }
 
 long long Statement::ColumnInt(int column) const {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <string_view>
 
 // Throws DbError with the engine's last message for `db`.
 [[noreturn]] void ThrowEngineError(sqlite3* db);
@@ -29,6 +30,7 @@ class Statement {
   bool ColumnIsNull(int column) const;
   bool ColumnIsInteger(int column) const;
   std::string ColumnText(int column) const;
+  std::string_view ColumnTextView(int column) const;  // valid until the next Step or Reset
   long long ColumnInt(int column) const;
 
  private:

@@ -12,32 +12,16 @@ constexpr const char* kNoFolder = "Выберите папку для сохра
 constexpr const char* kSaved = "Выгрузка сохранена";
 constexpr const char* kFolderPrompt = "Выбрать папку для выгрузки файла КЦП для МО ВК";
 
-void WriteRows(ExportSheet& sheet, const std::vector<ExportRow>& rows) {
-  for (const ExportRow& row : rows) {
-    for (size_t i = 0; i < row.size(); ++i) {
-      const int column = static_cast<int>(i) + 1;
-      if (row[i].textFormat) {
-        sheet.PutTextCell(column, row[i].text);
-      } else {
-        sheet.PutCell(column, row[i].text);
-      }
-    }
-    ++sheet.SheetRow;
-  }
-}
-
-std::vector<ExportRow> QueryRows(Dataset& query, const std::vector<ExportColumn>& columns) {
-  std::vector<ExportRow> rows;
+void WriteQueryRows(Dataset& query, const std::vector<ExportColumn>& columns, ExportSheet& sheet) {
   query.First();
   const int count = query.RecordCount();
   for (int record = 0; record < count; ++record) {
-    ExportRow& row = rows.emplace_back();
-    for (const ExportColumn& column : columns) {
-      row.push_back({query.FieldText(column.field), column.text});
+    for (size_t i = 0; i < columns.size(); ++i) {
+      sheet.Put(static_cast<int>(i) + 1, query.FieldText(columns[i].field), columns[i].text);
     }
+    ++sheet.SheetRow;
     query.Next();
   }
-  return rows;
 }
 }  // namespace
 
@@ -64,14 +48,23 @@ void ExportSheet::PutCell(int column, const std::string& text) {
   Workbook().SetValue(SheetRow, column, text);
 }
 
+void ExportSheet::Put(int column, const std::string& text, bool textFormat) {
+  if (textFormat) {
+    PutTextCell(column, text);
+  } else {
+    PutCell(column, text);
+  }
+}
+
 void ExportSheet::SaveAndClose(const std::string& fileName) {
   Workbook().SaveAs(fileName);
   workbook_.reset();
 }
 
 ExportBlock QueryBlock(Dataset& query, std::vector<ExportColumn> columns) {
-  return {query,
-          [columns = std::move(columns)](Dataset& source) { return QueryRows(source, columns); }};
+  return {query, [columns = std::move(columns)](Dataset& source, ExportSheet& sheet) {
+            WriteQueryRows(source, columns, sheet);
+          }};
 }
 
 void RunExport(Messages& messages, const std::string& programFolder, const std::string& folder,
@@ -86,9 +79,9 @@ void RunExport(Messages& messages, const std::string& programFolder, const std::
   ExportSheet sheet(programFolder);
   if (!sheet.OpenExcelTemplate()) return;
   sheet.SheetRow = 1;
-  WriteRows(sheet, first.rows(first.source));
+  first.write(first.source, sheet);
   ++sheet.SheetRow;
-  WriteRows(sheet, second.rows(second.source));
+  second.write(second.source, sheet);
   const std::string fileName = ExportFileName(folder, prefix, inn, headName);
   sheet.SaveAndClose(fileName);
   messages.Information(std::string(kSaved) + "\r" + fileName);

@@ -33,6 +33,8 @@ class ExportSheet {
   void PutTextCell(int column, const std::string& text);
   // Row SheetRow of sheet 1: the text alone.
   void PutCell(int column, const std::string& text);
+  // PutTextCell or PutCell.
+  void Put(int column, const std::string& text, bool textFormat);
   // SaveAs, Close, Quit.
   void SaveAndClose(const std::string& fileName);
 
@@ -44,18 +46,12 @@ class ExportSheet {
   std::unique_ptr<SheetWorkbook> workbook_;
 };
 
-// One cell of an export row; the cells stand from column 1 in list order.
-struct ExportCell {
-  std::string text;
-  bool textFormat;  // the number format "@" is set before the text
-};
-using ExportRow = std::vector<ExportCell>;
-
-// One block of an export: `source` is re-opened before the folder is checked, then `rows` reads
-// the block's rows from it.
+// One block of an export: `source` is re-opened before the folder is checked, then `write` puts
+// the block's rows into the sheet straight from it, from the sheet's SheetRow on, leaving
+// SheetRow on the row after its last.
 struct ExportBlock {
   Dataset& source;
-  std::function<std::vector<ExportRow>(Dataset& source)> rows;
+  std::function<void(Dataset& source, ExportSheet& sheet)> write;
 };
 
 // One column of a query block, the columns counting from 1 in list order.

@@ -80,20 +80,18 @@ void SheetWorkbook::SetNumberFormat(int row, int column, const std::string& form
 
 void SheetWorkbook::SetValue(int row, int column, const std::string& value) {
   XlsxCell& cell = impl_->rows.Cell(row, column);
-  cell.value.clear();
   if (value.empty()) {
     cell.kind = XlsxCell::Kind::Empty;
     return;
   }
   if (!impl_->styles.IsText(cell.style)) {
     if (std::optional<std::string> number = RussianDecimalValue(value)) {
-      cell.kind = XlsxCell::Kind::Number;
-      cell.value = std::move(*number);
+      impl_->rows.SetNumber(cell, *number);
       return;
     }
   }
   cell.kind = XlsxCell::Kind::SharedText;
-  cell.sharedIndex = impl_->strings.Index(value);
+  cell.index = impl_->strings.Index(value);
 }
 
 void SheetWorkbook::SaveAs(const std::string& path) const {

@@ -1,8 +1,8 @@
 # The document engine (plain C++, no Qt): word-processing documents through libzip and pugixml,
 # with OpenWordTemplate and the annexed forms on top. Packages are read and written by the
 # spreadsheet side's package reader (kv_sheet).
-add_library(kv_word STATIC word_model.cpp word_xml.cpp word_package.cpp word_table.cpp
-  word_document.cpp word_app.cpp documents_folder.cpp annexed_forms.cpp)
+add_library(kv_word STATIC word_model.cpp word_defaults.cpp word_xml.cpp word_package.cpp
+  word_table.cpp word_document.cpp word_app.cpp documents_folder.cpp annexed_forms.cpp)
 target_include_directories(kv_word PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(kv_word PUBLIC kv_messages pugixml::pugixml PRIVATE kv_sheet
   PkgConfig::LIBZIP)

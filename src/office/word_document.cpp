@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "office/office_error.h"
+#include "office/word_defaults.h"
 #include "office/word_model.h"
 #include "office/word_package.h"
 #include "office/word_table.h"
@@ -112,7 +113,8 @@ class SelectionModel : public WordSelection {
 
 class WordDocumentModel : public WordDocument {
  public:
-  explicit WordDocumentModel(const std::string& templatePath) : package_(templatePath) {
+  explicit WordDocumentModel(const std::string& templatePath)
+      : package_(templatePath), defaults_(ReadDocumentDefaults(package_.StylesXml(), fonts_)) {
     for (pugi::xml_node node : package_.TemplateBlocks()) {
       Block block;
       block.raw = node;
@@ -150,7 +152,8 @@ class WordDocumentModel : public WordDocument {
       throw OfficeError("Таблицу можно вставить только в конец документа");
     }
     Block& final = FinalParagraph();
-    auto table = std::make_unique<WordTableModel>(rows, columns, package_.TextWidth(), fonts_);
+    auto table = std::make_unique<WordTableModel>(rows, columns, package_.TextWidth(), fonts_,
+                                                  defaults_.cell);
     WordTableModel& added = *table;
     Block block;
     block.table = std::move(table);
@@ -203,7 +206,7 @@ class WordDocumentModel : public WordDocument {
     StringXmlWriter writer(xml);
     for (const Block& block : blocks_) {
       if (block.paragraph) {
-        AppendParagraph(xml, *block.paragraph, fonts_);
+        AppendParagraph(xml, *block.paragraph, fonts_, defaults_.body);
       } else if (block.table) {
         block.table->AppendXml(xml);
       } else {
@@ -235,6 +238,7 @@ class WordDocumentModel : public WordDocument {
 
   WordPackage package_;
   FontNames fonts_;
+  DocumentDefaults defaults_;
   std::vector<Block> blocks_;
   std::unique_ptr<SelectionModel> selection_;
 };

@@ -31,6 +31,14 @@ struct RunFormat {
   bool Empty() const { return *this == RunFormat{}; }
 };
 
+// What text has where it sets nothing, as far as the template's defaults and default styles make
+// it certain. A property left unset (-1, 0, false) is not known and is always written.
+struct FormatDefaults {
+  RunFormat run;
+  bool leftAligned = false;
+  bool horizontal = false;  // table cells' text direction
+};
+
 struct ParagraphFormat {
   int8_t alignment = -1;
   int beforeLines = -1;  // hundredths of a line

@@ -13,6 +13,8 @@ constexpr char kOfficeDocumentType[] =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
 constexpr char kHeaderType[] =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/header";
+constexpr char kStylesType[] =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
 constexpr char kHeaderContentType[] =
     "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml";
 constexpr char kDocumentContentType[] =
@@ -146,6 +148,12 @@ std::string WordPackage::PartName(const std::string& relationshipId) const {
       "Relationship", "Id", relationshipId.c_str());
   if (!relationship) return "";
   return ResolveRelationshipTarget(PartFolder(mainPart_), relationship.attribute("Target").value());
+}
+
+std::string WordPackage::StylesXml() const {
+  const pugi::xml_node relationship = RelationshipOfType(relationships_, kStylesType);
+  const PackagePart* part = FindPart(parts_, PartName(relationship.attribute("Id").value()));
+  return part ? part->data : "";
 }
 
 std::string WordPackage::DefaultHeaderPart(pugi::xml_node sectionProperties) const {

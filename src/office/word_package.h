@@ -25,6 +25,9 @@ class WordPackage {
   void SetPrimaryHeaderText(const std::string& text);
   std::string PrimaryHeaderText() const;
 
+  // The main document's styles part as it stands, "" when it has none.
+  std::string StylesXml() const;
+
   // The main document's XML before and after its body content.
   std::pair<std::string, std::string> DocumentAroundBody() const;
   // Writes the package with `document` as its main document.

@@ -27,8 +27,9 @@ std::string CellName(int row, int column) {
 }
 }  // namespace
 
-WordTableModel::WordTableModel(int rows, int columns, int textWidth, FontNames& fonts)
-    : rows_(rows), columns_(columns), fonts_(fonts) {
+WordTableModel::WordTableModel(int rows, int columns, int textWidth, FontNames& fonts,
+                               const FormatDefaults& defaults)
+    : rows_(rows), columns_(columns), fonts_(fonts), defaults_(defaults) {
   if (rows < 1 || columns < 1) {
     throw OfficeError("Недопустимый размер таблицы: " + std::to_string(rows) + " × " +
                       std::to_string(columns));
@@ -98,12 +99,16 @@ void WordTableModel::AppendCellXml(std::string& out, const TableCell& cell, int 
     AppendInt(out, cell.span);
     out += "\"/>";
   }
-  if (cell.orientation >= 0) out += "<w:textDirection w:val=\"lrTb\"/>";  // 0, horizontal
+  if (cell.orientation >= 0 && !defaults_.horizontal) {
+    out += "<w:textDirection w:val=\"lrTb\"/>";  // 0, horizontal
+  }
   out += "</w:tcPr><w:p>";
   ParagraphFormat format;
   format.alignment = cell.alignment;
-  AppendParagraphProperties(out, format, cell.format, fonts_);
-  if (!cell.text.empty()) AppendRun(out, cell.format, cell.text, fonts_);
+  // The mark carries the cell's format only where no text does.
+  const RunFormat mark = cell.text.empty() ? cell.format : RunFormat{};
+  AppendParagraphProperties(out, format, mark, fonts_, defaults_);
+  if (!cell.text.empty()) AppendRun(out, cell.format, cell.text, fonts_, defaults_.run);
   out += "</w:p></w:tc>";
 }
 

@@ -10,7 +10,8 @@
 // layout and explicit widths.
 class WordTableModel : public WordTable {
  public:
-  WordTableModel(int rows, int columns, int textWidth, FontNames& fonts);
+  WordTableModel(int rows, int columns, int textWidth, FontNames& fonts,
+                 const FormatDefaults& defaults);
 
   int RowCount() const override { return rows_; }
   void AutoFormat(int format, bool applyBorders) override;
@@ -23,7 +24,7 @@ class WordTableModel : public WordTable {
   size_t XmlSizeHint() const { return cells_.size() * kCellXmlSizeHint; }
 
  private:
-  static constexpr size_t kCellXmlSizeHint = 640;  // a formatted cell with a short text
+  static constexpr size_t kCellXmlSizeHint = 256;  // a formatted cell with a short text
 
   class CellModel : public WordCell {
    public:
@@ -54,4 +55,5 @@ class WordTableModel : public WordTable {
   std::vector<int> gridWidths_;   // twentieths of a point
   std::vector<CellModel> cells_;  // rows_ × columns_ grid positions
   const FontNames& fonts_;
+  const FormatDefaults& defaults_;  // what a cell's text has where it sets nothing
 };

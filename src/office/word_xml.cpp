@@ -8,6 +8,16 @@ namespace {
 constexpr const char* kJustification[] = {"left", "center"};
 
 void OpenText(std::string& out) { out += "<w:t xml:space=\"preserve\">"; }
+
+// `format` without what `known` already gives.
+RunFormat Differing(RunFormat format, const RunFormat& known) {
+  if (format.bold == known.bold) format.bold = -1;
+  if (format.italic == known.italic) format.italic = -1;
+  if (format.colorIndex == known.colorIndex) format.colorIndex = -1;
+  if (format.halfPoints == known.halfPoints) format.halfPoints = 0;
+  if (format.font == known.font) format.font = 0;
+  return format;
+}
 }  // namespace
 
 void AppendXmlText(std::string& out, std::string_view text) {
@@ -44,7 +54,9 @@ void AppendInt(std::string& out, long value) {
   out.append(digits, result.ptr);
 }
 
-void AppendRunProperties(std::string& out, const RunFormat& format, const FontNames& fonts) {
+void AppendRunProperties(std::string& out, const RunFormat& wanted, const FontNames& fonts,
+                         const RunFormat& known) {
+  const RunFormat format = Differing(wanted, known);
   if (format.Empty()) return;
   out += "<w:rPr>";
   if (format.font != 0) {
@@ -71,9 +83,9 @@ void AppendRunProperties(std::string& out, const RunFormat& format, const FontNa
 }
 
 void AppendRun(std::string& out, const RunFormat& format, std::string_view text,
-               const FontNames& fonts) {
+               const FontNames& fonts, const RunFormat& known) {
   out += "<w:r>";
-  AppendRunProperties(out, format, fonts);
+  AppendRunProperties(out, format, fonts, known);
   size_t start = 0;
   for (size_t i = 0; i <= text.size(); ++i) {
     const bool end = i == text.size();
@@ -94,9 +106,12 @@ void AppendRun(std::string& out, const RunFormat& format, std::string_view text,
 }
 
 void AppendParagraphProperties(std::string& out, const ParagraphFormat& format,
-                               const RunFormat& mark, const FontNames& fonts) {
+                               const RunFormat& mark, const FontNames& fonts,
+                               const FormatDefaults& defaults) {
   const bool spacing = format.beforeLines >= 0 || format.afterLines >= 0;
-  if (!spacing && format.alignment < 0 && mark.Empty()) return;
+  const bool alignment = format.alignment > 0 || (format.alignment == 0 && !defaults.leftAligned);
+  const bool markFormat = !Differing(mark, defaults.run).Empty();
+  if (!spacing && !alignment && !markFormat) return;
   out += "<w:pPr>";
   if (spacing) {
     out += "<w:spacing";
@@ -112,19 +127,20 @@ void AppendParagraphProperties(std::string& out, const ParagraphFormat& format,
     }
     out += "/>";
   }
-  if (format.alignment >= 0) {
+  if (alignment) {
     out += "<w:jc w:val=\"";
     out += kJustification[format.alignment];
     out += "\"/>";
   }
-  AppendRunProperties(out, mark, fonts);
+  AppendRunProperties(out, mark, fonts, defaults.run);
   out += "</w:pPr>";
 }
 
-void AppendParagraph(std::string& out, const Paragraph& paragraph, const FontNames& fonts) {
+void AppendParagraph(std::string& out, const Paragraph& paragraph, const FontNames& fonts,
+                     const FormatDefaults& defaults) {
   out += "<w:p>";
-  AppendParagraphProperties(out, paragraph.format, paragraph.mark, fonts);
-  for (const Run& run : paragraph.runs) AppendRun(out, run.format, run.text, fonts);
+  AppendParagraphProperties(out, paragraph.format, paragraph.mark, fonts, defaults);
+  for (const Run& run : paragraph.runs) AppendRun(out, run.format, run.text, fonts, defaults.run);
   out += "</w:p>";
 }
 

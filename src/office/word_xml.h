@@ -13,15 +13,20 @@
 void AppendXmlText(std::string& out, std::string_view text);
 void AppendInt(std::string& out, long value);
 
-// "<w:rPr>…</w:rPr>", nothing for an empty format.
-void AppendRunProperties(std::string& out, const RunFormat& format, const FontNames& fonts);
+// "<w:rPr>…</w:rPr>" with the properties of `format` that differ from `known`, what the text
+// has anyway; nothing when none does.
+void AppendRunProperties(std::string& out, const RunFormat& format, const FontNames& fonts,
+                         const RunFormat& known = {});
 // One run; blanks are kept, a tab becomes <w:tab/>, a line end <w:br/>.
 void AppendRun(std::string& out, const RunFormat& format, std::string_view text,
-               const FontNames& fonts);
-// "<w:pPr>…</w:pPr>" with spacing, alignment and the paragraph mark's format, if any is set.
+               const FontNames& fonts, const RunFormat& known = {});
+// "<w:pPr>…</w:pPr>" with spacing, alignment and the paragraph mark's format, where they differ
+// from `defaults`; nothing when none does.
 void AppendParagraphProperties(std::string& out, const ParagraphFormat& format,
-                               const RunFormat& mark, const FontNames& fonts);
-void AppendParagraph(std::string& out, const Paragraph& paragraph, const FontNames& fonts);
+                               const RunFormat& mark, const FontNames& fonts,
+                               const FormatDefaults& defaults);
+void AppendParagraph(std::string& out, const Paragraph& paragraph, const FontNames& fonts,
+                     const FormatDefaults& defaults);
 
 // Parsing keeps a text that is blanks alone (xml:space="preserve").
 constexpr unsigned kWordParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;

@@ -71,7 +71,10 @@ bool IsWritten(const XlsxCell& cell) {
   return cell.kind != XlsxCell::Kind::Empty || cell.style != 0;
 }
 
-void AppendCell(std::string& out, const std::string& reference, const XlsxCell& cell) {
+}  // namespace
+
+void XlsxSheetData::AppendCell(std::string& out, const std::string& reference,
+                               const XlsxCell& cell) const {
   out += "<c r=\"";
   out += reference;
   out += '"';
@@ -86,21 +89,20 @@ void AppendCell(std::string& out, const std::string& reference, const XlsxCell& 
       return;
     case XlsxCell::Kind::Number:
       out += "><v>";
-      out += cell.value;
+      out += Stored(cell);
       out += "</v></c>";
       return;
     case XlsxCell::Kind::SharedText:
       out += " t=\"s\"><v>";
-      AppendNumber(out, cell.sharedIndex);
+      AppendNumber(out, cell.index);
       out += "</v></c>";
       return;
     case XlsxCell::Kind::Kept:
-      out += cell.value;
+      out += Stored(cell);
       out += "</c>";
       return;
   }
 }
-}  // namespace
 
 void XlsxSheetData::Load(pugi::xml_node sheetData, const std::string& path) {
   const auto broken = [&] {
@@ -122,7 +124,7 @@ void XlsxSheetData::Load(pugi::xml_node sheetData, const std::string& path) {
       XlsxCell& cell = Cell(rowNumber, columnNumber);
       cell.kind = XlsxCell::Kind::Kept;
       cell.style = cellNode.attribute("s").as_int();
-      cell.value = OtherAttributes(cellNode, {"r", "s"}) + ">" + InnerXml(cellNode);
+      cell.index = Store(OtherAttributes(cellNode, {"r", "s"}) + ">" + InnerXml(cellNode));
     }
     if (static_cast<int>(rows_.size()) < rowNumber) rows_.resize(rowNumber);
     rows_[rowNumber - 1].attributes = OtherAttributes(rowNode, {"r", "spans"});
@@ -136,8 +138,25 @@ XlsxCell& XlsxSheetData::Cell(int row, int column) {
   }
   if (static_cast<int>(rows_.size()) < row) rows_.resize(row);
   std::vector<XlsxCell>& cells = rows_[row - 1].cells;
-  if (static_cast<int>(cells.size()) < column) cells.resize(column);
+  const size_t width = static_cast<size_t>(column);
+  if (cells.size() < width) {
+    widestRow_ = std::max(widestRow_, width);
+    if (cells.capacity() < width) cells.reserve(widestRow_);
+    cells.resize(width);
+  }
   return cells[column - 1];
+}
+
+void XlsxSheetData::SetNumber(XlsxCell& cell, std::string_view fileForm) {
+  cell.kind = XlsxCell::Kind::Number;
+  cell.index = Store(fileForm);
+}
+
+int XlsxSheetData::Store(std::string_view value) {
+  const auto at = static_cast<int>(stored_.size());
+  stored_ += value;
+  stored_ += '\0';
+  return at;
 }
 
 std::string XlsxSheetData::Dimension() const {
@@ -162,9 +181,9 @@ size_t XlsxSheetData::EstimatedXmlSize() const {
   size_t size = 0;
   for (const Row& row : rows_) {
     size += kRowTags + row.attributes.size();
-    for (const XlsxCell& cell : row.cells) size += kCell + cell.value.size();
+    size += kCell * row.cells.size();
   }
-  return size;
+  return size + stored_.size();
 }
 
 void XlsxSheetData::AppendRows(std::string& out) const {

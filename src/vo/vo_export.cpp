@@ -31,15 +31,14 @@ std::string IndicatorNumber(std::string column) {
 
 // One row per single value of the current row: the INN as the profile shows it, the indicator
 // number, the value.
-std::vector<ExportRow> SingleValueRows(const Dataset& row, const std::string& inn) {
-  std::vector<ExportRow> rows;
+void WriteSingleValueRows(const Dataset& row, const std::string& inn, ExportSheet& sheet) {
   for (int field = PokazVpoField::kFirstValue;
        field < PokazVpoField::kFirstValue + kSingleValueCount; ++field) {
-    rows.push_back({{inn, true},
-                    {IndicatorNumber(row.FieldNames().at(field)), true},
-                    {row.FieldText(field), false}});
+    sheet.Put(1, inn, true);
+    sheet.Put(2, IndicatorNumber(row.FieldNames().at(field)), true);
+    sheet.Put(3, row.FieldText(field), false);
+    ++sheet.SheetRow;
   }
-  return rows;
 }
 }  // namespace
 
@@ -47,7 +46,8 @@ void RunVoExport(TDM& dm, Messages& messages, const std::string& programFolder,
                  const std::string& folder, const std::string& inn, const std::string& headName) {
   RunExport(messages, programFolder, folder, kPrefix, inn, headName,
             QueryBlock(dm.QVigruzkaVPO, kIndicatorColumns),
-            {dm.TPokaz_VPO, [&inn](Dataset& row) { return SingleValueRows(row, inn); }});
+            {dm.TPokaz_VPO,
+             [&inn](Dataset& row, ExportSheet& sheet) { WriteSingleValueRows(row, inn, sheet); }});
 }
 
 std::optional<std::string> ChooseVoExportFolder(FolderChooser& chooser) {

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/inn_edit.h"
+#include "app/skin.h"
 #include "data/connection.h"
 #include "data/statement.h"
 
@@ -16,7 +17,7 @@ constexpr int kLoopLimitMs = 5000;
 
 AppHarness::AppHarness() = default;
 
-AppHarness::~AppHarness() { qApp->setStyleSheet(QString()); }
+AppHarness::~AppHarness() { DeactivateSkin(); }
 
 void AppHarness::Start() { app.Form1.show(); }
 

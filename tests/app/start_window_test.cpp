@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include "app/app_harness.h"
 #include "app/inn_edit.h"
 #include "ui/accessible_widgets.h"
+#include "app/skin.h"
 
 namespace {
 QString ProgramSkin(const AppHarness& harness) {
@@ -100,8 +102,24 @@ class StartWindowTest : public QObject {
     QVERIFY(dm.TOrg.Active() && dm.TOsnPokaz_VPO.Active());
     QVERIFY(dm.QR1_1.Active() && dm.QVigruzkaVPO.Active());
     QVERIFY(!dm.QVigruzka.Active() && !dm.QVigDop.Active());
-    QCOMPARE(qApp->styleSheet(), ProgramSkin(harness));
+    QCOMPARE(ActiveSkin(), ProgramSkin(harness));
+    QCOMPARE(harness.app.Form1.styleSheet(), ProgramSkin(harness));
     QVERIFY(harness.app.Form1.isVisible());
+  }
+
+  // Hidden windows take the skin when first shown, not while the start window opens.
+  void windowsTakeTheSkinWhenFirstShown() {
+    AppHarness harness;
+    harness.Start();
+    const QList<QWidget*> hidden = {&harness.app.Form2, &harness.app.Form3, &harness.app.Form4,
+                                    &harness.app.Form5, &harness.app.Form6};
+    for (QWidget* form : hidden) QVERIFY(form->styleSheet().isEmpty());
+    harness.Continue();
+    QCOMPARE(harness.app.Form4.styleSheet(), ProgramSkin(harness));
+    QVERIFY(harness.app.Form2.styleSheet().isEmpty());
+    QMessageBox box;
+    box.show();
+    QCOMPARE(box.styleSheet(), ProgramSkin(harness));
   }
 
   void laterShowingsOpenNothingAgain() {
@@ -120,7 +138,8 @@ class StartWindowTest : public QObject {
     harness.Start();
     QVERIFY(harness.messages.shown.empty());
     QVERIFY(harness.app.DM.TOrg.Active());
-    QVERIFY(qApp->styleSheet().isEmpty());
+    QVERIFY(ActiveSkin().isEmpty());
+    QVERIFY(harness.app.Form1.styleSheet().isEmpty());
   }
 
   void continueFillsTheProfileFromOrganisation_data() {
@@ -205,7 +224,8 @@ class StartWindowTest : public QObject {
     QCOMPARE(QString::fromStdString(harness.messages.shown[0].text),
              message.replace("{path}", QString::fromStdString(database)));
     QVERIFY(harness.app.Form1.isVisible());
-    QVERIFY(qApp->styleSheet().isEmpty());
+    QVERIFY(ActiveSkin().isEmpty());
+    QVERIFY(harness.app.Form1.styleSheet().isEmpty());
     QCOMPARE(FileBytes(database), before);
     QCOMPARE(FileBytes(database + "-wal"), std::string("<missing>"));
     QCOMPARE(FileBytes(database + "-shm"), std::string("<missing>"));

@@ -1,5 +1,5 @@
 # Written documents read back part by part with pugixml; the report tests read theirs with it too.
-add_library(kv_docx_read_back STATIC docx_read_back.cpp)
+add_library(kv_docx_read_back STATIC docx_read_back.cpp docx_resolved_format.cpp)
 target_include_directories(kv_docx_read_back PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(kv_docx_read_back PUBLIC pugixml::pugixml PRIVATE kv_zip_read_back)
 kvotar_warnings(kv_docx_read_back)

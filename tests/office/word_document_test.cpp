@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "docx_read_back.h"
+#include "docx_resolved_format.h"
 #include "office/office_error.h"
 #include "office/xlsx_package.h"
 #include "sheet_test_folder.h"
@@ -128,22 +129,66 @@ TEST_F(WordDocumentTest, ReportTableKeepsRowsMergesWidthsAndFormats) {
   EXPECT_EQ(TextOf(record[2]), "чел.");
   EXPECT_EQ(TextOf(record[3]), "60");
 
-  const pugi::xml_node italicTitle = RunFormatOf(title[1]);
-  EXPECT_STREQ(italicTitle.child("w:rFonts").attribute("w:ascii").value(), "Times New Roman");
-  EXPECT_STREQ(italicTitle.child("w:rFonts").attribute("w:hAnsi").value(), "Times New Roman");
-  EXPECT_TRUE(italicTitle.child("w:b") && !italicTitle.child("w:b").attribute("w:val"));
-  EXPECT_TRUE(italicTitle.child("w:i"));
-  EXPECT_EQ(italicTitle.child("w:sz").attribute("w:val").as_int(), 20);
-  EXPECT_STREQ(italicTitle.child("w:color").attribute("w:val").value(), "000000");
-  EXPECT_STREQ(title[1].child("w:p").child("w:pPr").child("w:jc").attribute("w:val").value(),
-               "left");
-  EXPECT_STREQ(title[0].child("w:p").child("w:pPr").child("w:jc").attribute("w:val").value(),
-               "center");
-  EXPECT_STREQ(title[0].child("w:tcPr").child("w:textDirection").attribute("w:val").value(),
-               "lrTb");
-  const pugi::xml_node plain = RunFormatOf(record[1]);
-  EXPECT_STREQ(plain.child("w:b").attribute("w:val").value(), "0");
-  EXPECT_FALSE(plain.child("w:i"));  // italic False is never put
+  const FormatResolver formats(back);
+  const ResolvedFormat italicTitle = formats.Cell(title[1]);
+  EXPECT_EQ(italicTitle.fontAscii, "Times New Roman");
+  EXPECT_EQ(italicTitle.fontHAnsi, "Times New Roman");
+  EXPECT_TRUE(italicTitle.bold);
+  EXPECT_TRUE(italicTitle.italic);
+  EXPECT_EQ(italicTitle.halfPoints, 20);
+  EXPECT_EQ(italicTitle.colour, "000000");
+  EXPECT_EQ(italicTitle.alignment, "left");
+  EXPECT_EQ(formats.Cell(title[0]).alignment, "center");
+  EXPECT_EQ(formats.Cell(title[0]).direction, "lrTb");
+  EXPECT_FALSE(formats.Cell(record[1]).bold);
+  EXPECT_FALSE(RunFormatOf(record[1]).child("w:i"));  // italic False is never put
+}
+
+// A cell writes only what the template's defaults do not give it already, and its paragraph
+// mark carries the format only where there is no text; a template with other defaults and a
+// table style that formats cells gets every property written.
+TEST_F(WordDocumentTest, CellsWriteOnlyWhatDiffersFromTheTemplatesDefaults) {
+  const std::string otherDefaults =
+      "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+      "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" "
+      "w:cs=\"Arial\"/><w:b/><w:bCs/><w:sz w:val=\"20\"/><w:szCs w:val=\"20\"/></w:rPr>"
+      "</w:rPrDefault><w:pPrDefault><w:pPr><w:jc w:val=\"center\"/></w:pPr></w:pPrDefault>"
+      "</w:docDefaults><w:style w:type=\"table\" w:default=\"1\" w:styleId=\"T\">"
+      "<w:rPr><w:color w:val=\"FF0000\"/></w:rPr><w:tcPr><w:textDirection "
+      "w:val=\"tbRl\"/></w:tcPr></w:style>"
+      "</w:styles>";
+  std::vector<PackagePart> parts = ReadPackage(kReportTemplate);
+  FindPart(parts, "word/styles.xml")->data = otherDefaults;
+  const std::string otherTemplate = folder.File("other.docx");
+  WritePackage(otherTemplate, parts);
+
+  const struct {
+    std::string templatePath;
+    bool lean;
+  } cases[] = {{kReportTemplate, true}, {otherTemplate, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.templatePath);
+    auto document = NewDocumentFromTemplate(c.templatePath);
+    WriteSmallReport(*document, 6);
+    WriteReportCell(document->Table(1), 6, 4, "", false, false, 0);
+    DocxReadBack back(Saved(*document));
+    const FormatResolver formats(back);
+    const std::vector<pugi::xml_node> record =
+        Children(Children(back.Body().child("w:tbl"), "w:tr")[5], "w:tc");
+    for (const pugi::xml_node cell : {record[1], record[3]}) {
+      const ResolvedFormat format = formats.Cell(cell);
+      EXPECT_EQ(format.Describe(),
+                "fonts Times New Roman/Times New Roman/Times New Roman size 20/20 bold 0/0 italic "
+                "0/0 colour 000000 align left direction lrTb");
+    }
+    const pugi::xml_node paragraph = record[1].child("w:p");
+    EXPECT_EQ(!RunFormatOf(record[1]).child("w:rFonts"), c.lean);
+    EXPECT_EQ(!RunFormatOf(record[1]).child("w:b"), c.lean);
+    EXPECT_EQ(!paragraph.child("w:pPr").child("w:jc"), c.lean);
+    EXPECT_EQ(!record[1].child("w:tcPr").child("w:textDirection"), c.lean);
+    EXPECT_FALSE(paragraph.child("w:pPr").child("w:rPr"));  // the text carries the format
+    EXPECT_TRUE(record[3].child("w:p").child("w:pPr").child("w:rPr"));  // no text: the mark
+  }
 }
 
 TEST_F(WordDocumentTest, TitleBlockComesFirstTableBeforeTheFinalParagraphSignatureAfter) {
@@ -168,11 +213,11 @@ TEST_F(WordDocumentTest, TitleBlockComesFirstTableBeforeTheFinalParagraphSignatu
   const pugi::xml_node first = body[0].child("w:pPr");
   EXPECT_EQ(first.child("w:spacing").attribute("w:beforeLines").as_int(), 1);
   EXPECT_EQ(first.child("w:spacing").attribute("w:afterLines").as_int(), 1);
-  EXPECT_STREQ(first.child("w:jc").attribute("w:val").value(), "left");
-  const pugi::xml_node titleRun = body[0].child("w:r").child("w:rPr");
-  EXPECT_EQ(titleRun.child("w:sz").attribute("w:val").as_int(), 28);
-  EXPECT_TRUE(titleRun.child("w:b"));
-  EXPECT_STREQ(titleRun.child("w:rFonts").attribute("w:ascii").value(), "Times New Roman");
+  const ResolvedFormat title = FormatResolver(back).Paragraph(body[0]);
+  EXPECT_EQ(title.alignment, "left");
+  EXPECT_EQ(title.halfPoints, 28);
+  EXPECT_TRUE(title.bold);
+  EXPECT_EQ(title.fontAscii, "Times New Roman");
   // The typed paragraphs keep the spacing; ПЕРЕЧЕНЬ is centred.
   EXPECT_EQ(body[2].child("w:pPr").child("w:spacing").attribute("w:afterLines").as_int(), 1);
   EXPECT_STREQ(body[2].child("w:pPr").child("w:jc").attribute("w:val").value(), "center");

@@ -3,31 +3,24 @@
 #include <pugixml.hpp>
 
 #include "office/docx_read_back.h"
+#include "office/docx_resolved_format.h"
 
 namespace {
-bool On(pugi::xml_node property) {
-  if (!property) return false;
-  const std::string value = property.attribute("w:val").value();
-  return value != "0" && value != "false" && value != "off";
-}
-
-// Text and format of a sequence of paragraphs, taken from the first run that has properties.
-DocxParagraph ReadParagraphs(pugi::xml_node container, const char* paragraphPath) {
+// Text of a sequence of paragraphs with the resolved format of the first.
+DocxParagraph ReadParagraphs(pugi::xml_node container, const char* paragraphPath,
+                             const ResolvedFormat& format) {
   DocxParagraph paragraph;
   bool first = true;
   for (pugi::xpath_node p : container.select_nodes(paragraphPath)) {
     if (!first) paragraph.text += "\n";
     first = false;
     paragraph.text += TextOf(p.node());
-    if (paragraph.alignment.empty())
-      paragraph.alignment = p.node().child("w:pPr").child("w:jc").attribute("w:val").value();
   }
-  pugi::xml_node run = container.select_node(".//w:r").node();
-  pugi::xml_node properties = run.child("w:rPr");
-  paragraph.bold = On(properties.child("w:b"));
-  paragraph.italic = On(properties.child("w:i"));
-  paragraph.font = properties.child("w:rFonts").attribute("w:ascii").value();
-  paragraph.halfPoints = properties.child("w:sz").attribute("w:val").as_int();
+  paragraph.bold = format.bold;
+  paragraph.italic = format.italic;
+  paragraph.alignment = format.alignment;
+  paragraph.font = format.fontAscii;
+  paragraph.halfPoints = format.halfPoints;
   return paragraph;
 }
 }  // namespace
@@ -35,6 +28,7 @@ DocxParagraph ReadParagraphs(pugi::xml_node container, const char* paragraphPath
 DocxDocument ReadDocx(const std::string& path) {
   DocxReadBack package(path);
   const pugi::xml_node body = package.Body();
+  const FormatResolver formats(package);
 
   DocxDocument document;
   document.headerText = package.PrimaryHeaderText();
@@ -48,7 +42,7 @@ DocxDocument ReadDocx(const std::string& path) {
         std::vector<DocxCell>& row = document.rows.emplace_back();
         for (pugi::xml_node tc : tr.children("w:tc")) {
           DocxCell cell;
-          cell.content = ReadParagraphs(tc, "w:p");
+          cell.content = ReadParagraphs(tc, "w:p", formats.Cell(tc));
           pugi::xml_node span = tc.child("w:tcPr").child("w:gridSpan");
           if (span) cell.span = span.attribute("w:val").as_int();
           row.push_back(cell);
@@ -56,7 +50,7 @@ DocxDocument ReadDocx(const std::string& path) {
       }
     } else if (name == "w:p") {
       (document.tableCount == 0 ? document.beforeTable : document.afterTable)
-          .push_back(ReadParagraphs(node, "."));
+          .push_back(ReadParagraphs(node, ".", formats.Paragraph(node)));
     }
   }
   return document;

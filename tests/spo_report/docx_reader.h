@@ -6,11 +6,12 @@
 // What a report document holds, read back from its .docx package.
 struct DocxParagraph {
   std::string text;
+  // The format as resolved for the first paragraph, over the styles and the document defaults.
   bool bold = false;
   bool italic = false;
-  std::string alignment;  // w:jc value, "" when none
-  std::string font;       // w:rFonts w:ascii of the first run
-  int halfPoints = 0;     // w:sz of the first run
+  std::string alignment;  // w:jc value, "left" when none
+  std::string font;       // w:rFonts w:ascii
+  int halfPoints = 0;     // w:sz
 };
 
 struct DocxCell {
