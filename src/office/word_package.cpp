@@ -152,8 +152,7 @@ std::string WordPackage::PartName(const std::string& relationshipId) const {
 
 std::string WordPackage::StylesXml() const {
   const pugi::xml_node relationship = RelationshipOfType(relationships_, kStylesType);
-  const PackagePart* part = FindPart(parts_, PartName(relationship.attribute("Id").value()));
-  return part ? part->data : "";
+  return source_.Part(PartName(relationship.attribute("Id").value())).value_or("");
 }
 
 std::string WordPackage::DefaultHeaderPart(pugi::xml_node sectionProperties) const {

@@ -13,8 +13,8 @@
 
 #include "app/app_harness.h"
 #include "app/inn_edit.h"
-#include "ui/accessible_widgets.h"
 #include "app/skin.h"
+#include "ui/accessible_widgets.h"
 
 namespace {
 QString ProgramSkin(const AppHarness& harness) {
