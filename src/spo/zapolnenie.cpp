@@ -92,7 +92,7 @@ void TForm2::AddGrid(QVBoxLayout& layout, const TabItem& item) {
 }
 
 void TForm2::AddSingleValue(QVBoxLayout& layout, const SpoSingleValue& value) {
-  auto* field = new DataEdit(dm_.dataSource(std::string("D") + value.query), "Znachenie",
+  auto* field = new DataEdit(dm_.dataSource(std::string("D") + value.Query().name), "Znachenie",
                              layout.parentWidget());
   field->setObjectName(Numbered("sDBEdit", value.edit));
   singleValues_[&value - kSpoSingleValues] = field;
@@ -122,10 +122,10 @@ void TForm2::OpenAnnexed(const AnnexedForm& form) {
 }
 
 void TForm2::sSpeedButton139Click() {
+  SpoSingleValueTexts texts;
+  for (size_t i = 0; i < texts.size(); ++i) texts[i] = singleValues_[i]->text().toStdString();
   RunSpoReport(dm_, context_.messages, context_.desktop, context_.programFolder,
-               profile_.ShortName(),
-               {sDBEdit1->text().toStdString(), sDBEdit2->text().toStdString(),
-                sDBEdit3->text().toStdString()});
+               profile_.ShortName(), texts);
 }
 
 void TForm2::sButton1Click() {
@@ -195,11 +195,11 @@ void TForm2::SaveSingleValue(const SpoSingleValue& value) {
   }
   Dataset& table = dm_.TDop_Pokaz;
   {
-    TableWrite write(table, std::string("FK_Nomer_Pokazat=") + value.indicator);
+    TableWrite write(table, std::string("FK_Nomer_Pokazat=") + value.Query().indicator);
     table.Edit();
     table.SetFieldText("Znachenie", text);
     table.Post();
   }
   table.Reopen();
-  dm_.query(value.query).Reopen();
+  dm_.query(value.Query().name).Reopen();
 }
