@@ -138,10 +138,23 @@ OrganisationTexts TForm4::Texts() const {
   return {Edit1->text().toStdString(), Edit3->text().toStdString(), HeadName(), Inn(), ShortName()};
 }
 
+void TForm4::ShowOrganisation(const OrganisationTexts& texts) {
+  Edit1->setText(QString::fromStdString(texts.name));
+  Edit2->setText(QString::fromStdString(texts.director));
+  Edit3->setText(QString::fromStdString(texts.address));
+  MaskEdit1->setText(QString::fromStdString(texts.inn));
+  sEdit2->setText(QString::fromStdString(texts.shortName));
+  SetOrganisationRecorded(true);
+}
+
+void TForm4::ClearOrganisation() {
+  for (QLineEdit* field : {Edit1, Edit2, Edit3, static_cast<QLineEdit*>(MaskEdit1)}) field->clear();
+  SetOrganisationRecorded(false);
+}
+
 void TForm4::SetOrganisationRecorded(bool recorded) {
   sBitBtn1->setText(QString::fromUtf8(recorded ? kSaveChangesCaption : kSaveNewCaption));
-  form2_.SetDataTabsEnabled(recorded);
-  form2_.sGroupBox2->setVisible(recorded);
+  form2_.SetOrganisationRecorded(recorded);
   sBitBtn2->setVisible(recorded);
   sBitBtn3->setVisible(recorded);
 }

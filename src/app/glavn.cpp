@@ -2,15 +2,13 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/dobredspec.h"
 #include "app/form_fonts.h"
-#include "app/inn_edit.h"
+#include "app/organisation_record.h"
 #include "app/skin.h"
-#include "data/field_positions.h"
 #include "data/tdm.h"
 #include "ui/form_context.h"
 #include "ui/handler_guard.h"
@@ -81,24 +79,12 @@ void TForm1::FormShow() {
 
 void TForm1::sButton1Click() {
   Guarded(context_.messages, [this] {
-    const bool recorded = !dm_.TOrg.FieldText(OrganisationField::kNameOrg).empty();
-    if (recorded) {
-      form4_.Edit1->setText(
-          QString::fromStdString(dm_.TOrg.FieldText(OrganisationField::kNameOrg)));
-      form4_.Edit2->setText(
-          QString::fromStdString(dm_.TOrg.FieldText(OrganisationField::kDirector)));
-      form4_.Edit3->setText(QString::fromStdString(dm_.TOrg.FieldText(OrganisationField::kAdress)));
-      form4_.MaskEdit1->setText(
-          QString::fromStdString(dm_.TOrg.FieldText(OrganisationField::kInn)));
-      form4_.sEdit2->setText(QString::fromStdString(dm_.TOrg.FieldText(OrganisationField::kSokr)));
+    const OrganisationTexts recorded = RecordedOrganisation(dm_);
+    if (recorded.name.empty()) {
+      form4_.ClearOrganisation();
     } else {
-      // The short name is left as it stands.
-      for (QLineEdit* field :
-           {form4_.Edit1, form4_.Edit2, form4_.Edit3, static_cast<QLineEdit*>(form4_.MaskEdit1)}) {
-        field->clear();
-      }
+      form4_.ShowOrganisation(recorded);
     }
-    form4_.SetOrganisationRecorded(recorded);
     form4_.show();
     hide();
   });

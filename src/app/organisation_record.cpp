@@ -61,6 +61,13 @@ void ReopenAll(std::initializer_list<Dataset*> datasets) {
 }
 }  // namespace
 
+OrganisationTexts RecordedOrganisation(const TDM& dm) {
+  const auto field = [&dm](int position) { return dm.TOrg.FieldText(position); };
+  return {field(OrganisationField::kNameOrg), field(OrganisationField::kAdress),
+          field(OrganisationField::kDirector), field(OrganisationField::kInn),
+          field(OrganisationField::kSokr)};
+}
+
 void RecordNewOrganisation(TDM& dm, const OrganisationTexts& texts) {
   try {
     TransactionScope transaction(dm.ADOConnection1);

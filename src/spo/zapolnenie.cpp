@@ -21,7 +21,6 @@
 #include "ui/form_context.h"
 #include "ui/grid_row_delete.h"
 #include "ui/handler_guard.h"
-#include "ui/lookup_combo.h"
 #include "ui/messages.h"
 #include "ui/organisation_profile.h"
 #include "ui/window_placement.h"
@@ -138,11 +137,12 @@ void TForm2::sSpeedButton140Click() {
                profile_.Inn(), profile_.HeadName());
 }
 
-void TForm2::SetDataTabsEnabled(bool enabled) {
+void TForm2::SetOrganisationRecorded(bool recorded) {
   for (int i = 0; i < sPageControl1->count(); ++i) {
     if (sPageControl1->widget(i)->objectName() != "sTabSheet1")
-      sPageControl1->setTabEnabled(i, enabled);
+      sPageControl1->setTabEnabled(i, recorded);
   }
+  sGroupBox2->setVisible(recorded);
 }
 
 bool TForm2::DataTabEnabled(int sheetNumber) const {
@@ -150,35 +150,17 @@ bool TForm2::DataTabEnabled(int sheetNumber) const {
   return page && sPageControl1->isTabEnabled(sPageControl1->indexOf(page));
 }
 
-// Q_Spec_sluj holds the programme type alone on its line 3.
-void TForm2::LoadProgrammes(int type) {
-  ReopenWithSqlLine(dm_.Q_Spec_sluj, 3, std::to_string(type));
-}
-
 void TForm2::AddRecord(const SpoGrid& grid) {
-  const SpoGridQuery& query = grid.Query();
-  LoadProgrammes(query.type);
-  form3_.Edit4->setText(QString::fromUtf8(query.indicator));
-  form3_.Edit3->setText(QString::number(query.type));
-  form3_.setWindowTitle(QStringLiteral("Добавить запись"));
-  form3_.Edit2->setText(QStringLiteral("0"));
-  form3_.Edit5->setText(QString::number(grid.selector));
+  form3_.PrepareAdd(grid);
   ShowInFront(form3_);
 }
 
 void TForm2::EditRecord(const SpoGrid& grid) {
   const std::string key = grids_[grid.selector - 1]->ColumnText(0);
   if (key.empty()) return;
-  LoadProgrammes(grid.Query().type);
-  form3_.setWindowTitle(QStringLiteral("Редактировать запись"));
-  form3_.Edit2->setText(QStringLiteral("1"));
-  form3_.SetEditedRowKey(key);
   const Query& rows = *dm_.SpoGridQueries()[grid.selector - 1];
-  form3_.sDBLookupComboBox1->SetKeyValue(
-      std::to_string(KeyAsInteger(rows.FieldText(SpoGridField::kFkSpec))));
-  form3_.sDBLookupComboBox1Click();
-  form3_.Edit1->setText(QString::fromStdString(rows.FieldText(GridField::kZnachenie)));
-  form3_.Edit5->setText(QString::number(grid.selector));
+  form3_.PrepareEdit(
+      grid, {key, rows.FieldText(SpoGridField::kFkSpec), rows.FieldText(GridField::kZnachenie)});
   ShowInFront(form3_);
 }
 

@@ -26,8 +26,9 @@ class TForm2 : public QWidget {
  public:
   TForm2(TDM& dm, TForm3& form3, const OrganisationProfile& profile, const FormContext& context);
 
-  // Enables or disables the 16 data tabs sTabSheet2 … sTabSheet17 (sTabSheet1 is never touched).
-  void SetDataTabsEnabled(bool enabled);
+  // Whether an organisation is recorded: enables or disables the 16 data tabs sTabSheet2 …
+  // sTabSheet17 (sTabSheet1 is never touched), shows or hides the group "Приложения".
+  void SetOrganisationRecorded(bool recorded);
   bool DataTabEnabled(int sheetNumber) const;  // by the number in the sheet's name
 
   QTabWidget* sPageControl1 = nullptr;
@@ -55,7 +56,6 @@ class TForm2 : public QWidget {
   void AddSingleValue(QVBoxLayout& layout, const SpoSingleValue& value);
   void AddAnnexedForms(QVBoxLayout& layout);
   void AddServiceFunctions(QVBoxLayout& layout);
-  void LoadProgrammes(int type);
 
   TDM& dm_;
   TForm3& form3_;

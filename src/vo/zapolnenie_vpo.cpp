@@ -18,7 +18,6 @@
 #include "ui/data_grid.h"
 #include "ui/form_context.h"
 #include "ui/grid_row_delete.h"
-#include "ui/lookup_combo.h"
 #include "ui/messages.h"
 #include "ui/organisation_profile.h"
 #include "ui/value_validator.h"
@@ -178,36 +177,17 @@ void TForm5::sSpeedButton140Click() {
               profile_.Inn(), profile_.HeadName());
 }
 
-// QVSpec holds the level alone on its line 3.
-void TForm5::LoadSpecialities(int level) {
-  ReopenWithSqlLine(dm_.QVSpec, 3, std::to_string(level));
-}
-
 void TForm5::AddRecord(const VoGrid& grid) {
-  const VoGridQuery& query = kVoGridQueries[GridIndex(grid)];
-  form6_.Edit6->setText(QStringLiteral("0"));
-  LoadSpecialities(query.level);
-  form6_.Edit2->setText(QString::fromStdString(dm_.TOrg.FieldText(OrganisationField::kInn)));
-  form6_.Edit3->setText(QString::fromStdString(query.Number()));
-  form6_.Edit4->setText(QString::number(query.level));
-  form6_.setWindowTitle(QStringLiteral("Добавить запись"));
+  form6_.PrepareAdd(kVoGridQueries[GridIndex(grid)]);
   ShowInFront(form6_);
 }
 
 void TForm5::EditRecord(const VoGrid& grid) {
-  const VoGridQuery& query = kVoGridQueries[GridIndex(grid)];
   const Query& rows = *dm_.VoGridQueries()[GridIndex(grid)];
-  if (rows.FieldText(GridField::kKey).empty()) return;
-  form6_.Edit6->setText(QStringLiteral("1"));
-  form6_.Edit2->setText(QString::fromStdString(dm_.TOrg.FieldText(OrganisationField::kInn)));
-  form6_.Edit3->setText(QString::fromStdString(query.Number()));
-  form6_.Edit4->setText(QString::number(query.level));
-  form6_.Edit5->setText(QString::fromStdString(rows.FieldText(GridField::kKey)));
-  form6_.Edit1->setText(QString::fromStdString(rows.FieldText(GridField::kZnachenie)));
-  LoadSpecialities(query.level);
-  form6_.sDBLookupComboBox1->SetKeyValue(rows.FieldText(VoGridField::kFkSpec));
-  form6_.sDBLookupComboBox1Click();
-  form6_.setWindowTitle(QStringLiteral("Редактировать запись"));
+  const std::string key = rows.FieldText(GridField::kKey);
+  if (key.empty()) return;
+  form6_.PrepareEdit(kVoGridQueries[GridIndex(grid)], {key, rows.FieldText(VoGridField::kFkSpec),
+                                                       rows.FieldText(GridField::kZnachenie)});
   ShowInFront(form6_);
 }
 

@@ -53,7 +53,6 @@ class TForm5 : public QWidget {
   void AddSingleValue(QVBoxLayout& layout, const VoSingleValue& value);
   void AddAnnexedForms(QVBoxLayout& layout);
   void AddServiceFunctions(QVBoxLayout& layout);
-  void LoadSpecialities(int level);
 
   TDM& dm_;
   TForm6& form6_;

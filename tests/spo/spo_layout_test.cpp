@@ -89,10 +89,10 @@ class SpoLayoutTest : public QObject {
     }
     QVERIFY(rows.size() > 1);
     const QPoint last = bar->WrappedTabRect(16).center();
-    w.form2.SetDataTabsEnabled(false);
+    w.form2.SetOrganisationRecorded(false);
     QTest::mouseClick(bar, Qt::LeftButton, {}, last);
     QCOMPARE(tabs->currentIndex(), 0);
-    w.form2.SetDataTabsEnabled(true);
+    w.form2.SetOrganisationRecorded(true);
     QTest::mouseClick(bar, Qt::LeftButton, {}, last);
     QCOMPARE(tabs->currentIndex(), 16);
   }
