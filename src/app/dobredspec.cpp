@@ -15,8 +15,8 @@
 #include "app/inn_edit.h"
 #include "app/organisation_record.h"
 #include "spo/zapolnenie.h"
+#include "ui/connect_guarded.h"
 #include "ui/form_context.h"
-#include "ui/handler_guard.h"
 #include "ui/window_placement.h"
 #include "ui/workbook_widgets.h"
 #include "vo/zapolnenie_vpo.h"
@@ -81,9 +81,9 @@ TForm4::TForm4(TDM& dm, TForm2& form2, TForm5& form5, const FormContext& context
   resize(kClientWidth, kClientHeight);
   BuildLayout();
 
-  connect(sBitBtn1, &QPushButton::clicked, this, &TForm4::sBitBtn1Click);
-  connect(sBitBtn2, &QPushButton::clicked, this, &TForm4::sBitBtn2Click);
-  connect(sBitBtn3, &QPushButton::clicked, this, &TForm4::sBitBtn3Click);
+  ConnectGuarded(sBitBtn1, &QPushButton::clicked, this, context_.messages, &TForm4::sBitBtn1Click);
+  ConnectGuarded(sBitBtn2, &QPushButton::clicked, this, context_.messages, &TForm4::sBitBtn2Click);
+  ConnectGuarded(sBitBtn3, &QPushButton::clicked, this, context_.messages, &TForm4::sBitBtn3Click);
   // sBitBtn1 is the default button: Enter in a field presses it.
   for (QLineEdit* field : {Edit1, Edit2, static_cast<QLineEdit*>(MaskEdit1), Edit3, sEdit2}) {
     connect(field, &QLineEdit::returnPressed, sBitBtn1, &QPushButton::click);
@@ -160,37 +160,31 @@ void TForm4::SetOrganisationRecorded(bool recorded) {
 }
 
 void TForm4::sBitBtn1Click() {
-  Guarded(context_.messages, [this] {
-    const OrganisationTexts texts = Texts();
-    if (texts.inn.find(' ') != std::string::npos) {
-      context_.messages.Information(kBadInn);
+  const OrganisationTexts texts = Texts();
+  if (texts.inn.find(' ') != std::string::npos) {
+    context_.messages.Information(kBadInn);
+    return;
+  }
+  for (const std::string* text :
+       {&texts.name, &texts.director, &texts.address, &texts.inn, &texts.shortName}) {
+    if (text->empty()) {
+      context_.messages.Information(kIncomplete);
       return;
     }
-    for (const std::string* text :
-         {&texts.name, &texts.director, &texts.address, &texts.inn, &texts.shortName}) {
-      if (text->empty()) {
-        context_.messages.Information(kIncomplete);
-        return;
-      }
-    }
-    if (sBitBtn1->text() == QString::fromUtf8(kSaveNewCaption)) {
-      RecordNewOrganisation(dm_, texts);
-      SetOrganisationRecorded(true);
-    }
-    if (sBitBtn1->text() == QString::fromUtf8(kSaveChangesCaption)) UpdateOrganisation(dm_, texts);
-  });
+  }
+  if (sBitBtn1->text() == QString::fromUtf8(kSaveNewCaption)) {
+    RecordNewOrganisation(dm_, texts);
+    SetOrganisationRecorded(true);
+  }
+  if (sBitBtn1->text() == QString::fromUtf8(kSaveChangesCaption)) UpdateOrganisation(dm_, texts);
 }
 
 void TForm4::sBitBtn2Click() {
-  Guarded(context_.messages, [this] {
-    if (!Edit1->text().isEmpty()) ShowInFront(form2_);
-  });
+  if (!Edit1->text().isEmpty()) ShowInFront(form2_);
 }
 
 void TForm4::sBitBtn3Click() {
-  Guarded(context_.messages, [this] {
-    if (!Edit1->text().isEmpty()) ShowInFront(form5_);
-  });
+  if (!Edit1->text().isEmpty()) ShowInFront(form5_);
 }
 
 void TForm4::showEvent(QShowEvent* event) {

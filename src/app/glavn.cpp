@@ -10,8 +10,8 @@
 #include "app/organisation_record.h"
 #include "app/skin.h"
 #include "data/tdm.h"
+#include "ui/connect_guarded.h"
 #include "ui/form_context.h"
-#include "ui/handler_guard.h"
 #include "ui/window_placement.h"
 
 namespace {
@@ -55,39 +55,35 @@ TForm1::TForm1(TDM& dm, TForm4& form4, const FormContext& context)
   layout->addSpacing(23);
   layout->addWidget(sButton2);
 
-  connect(sButton1, &QPushButton::clicked, this, &TForm1::sButton1Click);
-  connect(sButton2, &QPushButton::clicked, this, &TForm1::sButton2Click);
+  ConnectGuarded(sButton1, &QPushButton::clicked, this, context_.messages, &TForm1::sButton1Click);
+  ConnectGuarded(sButton2, &QPushButton::clicked, this, context_.messages, &TForm1::sButton2Click);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
   if (!shown_) {
     shown_ = true;
     CentreOnScreen(*this);
-    FormShow();
+    Guarded(context_.messages, [this] { FormShow(); });
   }
   QWidget::showEvent(event);
 }
 
 void TForm1::FormShow() {
-  Guarded(context_.messages, [this] {
-    dm_.Connect(context_.programFolder + "db.sqlite", DatabasePasswordSetting());
-    dm_.OpenTables();
-    dm_.OpenQueries();
-    ActivateSkin(context_.programFolder);
-  });
+  dm_.Connect(context_.programFolder + "db.sqlite", DatabasePasswordSetting());
+  dm_.OpenTables();
+  dm_.OpenQueries();
+  ActivateSkin(context_.programFolder);
 }
 
 void TForm1::sButton1Click() {
-  Guarded(context_.messages, [this] {
-    const OrganisationTexts recorded = RecordedOrganisation(dm_);
-    if (recorded.name.empty()) {
-      form4_.ClearOrganisation();
-    } else {
-      form4_.ShowOrganisation(recorded);
-    }
-    form4_.show();
-    hide();
-  });
+  const OrganisationTexts recorded = RecordedOrganisation(dm_);
+  if (recorded.name.empty()) {
+    form4_.ClearOrganisation();
+  } else {
+    form4_.ShowOrganisation(recorded);
+  }
+  form4_.show();
+  hide();
 }
 
 // Ends the program at once; no window's close handler runs.

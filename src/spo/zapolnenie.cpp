@@ -20,7 +20,6 @@
 #include "ui/data_grid.h"
 #include "ui/form_context.h"
 #include "ui/grid_row_delete.h"
-#include "ui/handler_guard.h"
 #include "ui/messages.h"
 #include "ui/organisation_profile.h"
 #include "ui/window_placement.h"
@@ -91,8 +90,9 @@ void TForm2::AddGrid(QVBoxLayout& layout, const TabItem& item) {
 }
 
 void TForm2::AddSingleValue(QVBoxLayout& layout, const SpoSingleValue& value) {
-  auto* field = new DataEdit(dm_.dataSource(std::string("D") + value.Query().name), "Znachenie",
-                             layout.parentWidget());
+  auto* field =
+      new DataEdit(context_.messages, dm_.dataSource(std::string("D") + value.Query().name),
+                   "Znachenie", layout.parentWidget());
   field->setObjectName(Numbered("sDBEdit", value.edit));
   singleValues_[&value - kSpoSingleValues] = field;
   AddSingleValueRow(layout, context_.messages, value.label, field, value.save,

@@ -94,7 +94,8 @@ void TForm5::AddGrid(QVBoxLayout& layout, const VoGrid& grid) {
 }
 
 void TForm5::AddSingleValue(QVBoxLayout& layout, const VoSingleValue& value) {
-  auto* field = new DataEdit(dm_.DTPokaz_VPO, value.column, layout.parentWidget());
+  auto* field =
+      new DataEdit(context_.messages, dm_.DTPokaz_VPO, value.column, layout.parentWidget());
   field->setObjectName(Numbered("sDBEdit", value.edit));
   // sDBEdit4KeyPress: digits, the comma and backspace only; the validator also filters what a
   // mouse pastes or drops.
