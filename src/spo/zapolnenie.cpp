@@ -1,16 +1,13 @@
 #include "zapolnenie.h"
 
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <optional>
 
 #include "data/field_positions.h"
 #include "data/row_writes.h"
 #include "data/tdm.h"
 #include "office/annexed_forms.h"
-#include "office/select_folder.h"
 #include "spo/dobred.h"
 #include "spo/spo_export.h"
 #include "spo/spo_grids.h"
@@ -48,11 +45,12 @@ std::vector<GridColumn> GridColumns(const char* unit) {
           hidden("God_Ycheta")};
 }
 
+const WorkbookSide kSpoSide{&AnnexedForm::spoTemplate, ChooseSpoExportFolder, RunSpoExport};
 }  // namespace
 
 TForm2::TForm2(TDM& dm, TForm3& form3, const OrganisationProfile& profile,
                const FormContext& context)
-    : dm_(dm), form3_(form3), profile_(profile), context_(context) {
+    : Workbook(dm, profile, context, kSpoSide), form3_(form3) {
   setObjectName("Form2");
   setWindowTitle("Заполнение данных по форме IV.6а (Контрольные цифры приема) СПО");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -60,15 +58,12 @@ TForm2::TForm2(TDM& dm, TForm3& form3, const OrganisationProfile& profile,
   grids_.resize(kSpoGridCount);
   singleValues_.resize(std::size(kSpoSingleValues));
 
-  TabItemBuilders builders;
-  builders.grid = [this](QVBoxLayout& content, const TabItem& item) { AddGrid(content, item); };
-  builders.singleValue = [this](QVBoxLayout& content, int number) {
-    AddSingleValue(content, kSpoSingleValues[number]);
-  };
-  builders.annexedForms = [this](QVBoxLayout& content) { AddAnnexedForms(content); };
-  builders.serviceFunctions = [this](QVBoxLayout& content) { AddServiceFunctions(content); };
-  sPageControl1 = AddWorkbookPages(*this, kTabSheets, std::size(kTabSheets), kTabItems,
-                                   static_cast<size_t>(kTabItemCount), builders);
+  AddPages(
+      kTabSheets, std::size(kTabSheets), kTabItems, static_cast<size_t>(kTabItemCount),
+      [this](QVBoxLayout& content, const TabItem& item) { AddGrid(content, item); },
+      [this](QVBoxLayout& content, int number) {
+        AddSingleValue(content, kSpoSingleValues[number]);
+      });
   sDBEdit1 = singleValues_[0];
   sDBEdit2 = singleValues_[1];
   sDBEdit3 = singleValues_[2];
@@ -99,42 +94,11 @@ void TForm2::AddSingleValue(QVBoxLayout& layout, const SpoSingleValue& value) {
                     "Сохранить показатель", [this, &value] { SaveSingleValue(value); });
 }
 
-void TForm2::AddAnnexedForms(QVBoxLayout& layout) {
-  sGroupBox2 = AnnexedFormsGroup(
-      context_.messages, [this](const AnnexedForm& form) { OpenAnnexed(form); },
-      layout.parentWidget());
-  layout.addWidget(sGroupBox2);
-}
-
-void TForm2::AddServiceFunctions(QVBoxLayout& layout) {
-  const ServiceFunctions service = ServiceFunctionsGroup(
-      context_.messages, FileSystemRoot(), [this] { sSpeedButton139Click(); },
-      [this] { sButton1Click(); }, [this] { sSpeedButton140Click(); }, layout.parentWidget());
-  sGroupBox1 = service.group;
-  sEdit1 = service.folder;
-  layout.addWidget(sGroupBox1);
-}
-
-void TForm2::OpenAnnexed(const AnnexedForm& form) {
-  OpenAnnexedForm(context_.messages, context_.desktop, context_.programFolder, profile_.ShortName(),
-                  form.spoTemplate);
-}
-
 void TForm2::sSpeedButton139Click() {
   SpoSingleValueTexts texts;
   for (size_t i = 0; i < texts.size(); ++i) texts[i] = singleValues_[i]->text().toStdString();
   RunSpoReport(dm_, context_.messages, context_.desktop, context_.programFolder,
                profile_.ShortName(), texts);
-}
-
-void TForm2::sButton1Click() {
-  if (const std::optional<std::string> folder = ChooseSpoExportFolder(context_.folders))
-    sEdit1->setText(QString::fromStdString(*folder));
-}
-
-void TForm2::sSpeedButton140Click() {
-  RunSpoExport(dm_, context_.messages, context_.programFolder, sEdit1->text().toStdString(),
-               profile_.Inn(), profile_.HeadName());
 }
 
 void TForm2::SetOrganisationRecorded(bool recorded) {
