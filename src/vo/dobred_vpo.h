@@ -16,9 +16,9 @@ class TForm6 : public ValueDialog {
  public:
   TForm6(TDM& dm, const FormContext& context);
 
-  // Before the dialog is shown for "Добавить запись" or "Редактировать запись" of `row` under
-  // the grid of `grid`: sets the hidden fields, lists the specialities of its level, sets the
-  // caption.
+  // Before the dialog is shown for a grid's "Добавить запись" or "Редактировать запись" of `row`,
+  // `grid` being the grid's query: sets the hidden fields, lists the specialities of its level,
+  // sets the caption.
   void PrepareAdd(const VoGridQuery& grid);
   void PrepareEdit(const VoGridQuery& grid, const EditedRow& row);
 
