@@ -18,6 +18,14 @@ std::string ChildEnvironment() {
   return seen;
 }
 
+// An empty key would open an unencrypted file: an empty setting means the default.
+TEST(DatabasePasswordSetting, AnEmptySettingMeansTheDefault) {
+  setenv("KVOTAR_DB_PASSWORD", "", 1);
+  EXPECT_EQ(DatabasePasswordSetting(), "Qelmo-tun3527");
+  unsetenv("KVOTAR_DB_PASSWORD");
+  EXPECT_EQ(DatabasePasswordSetting(), "Qelmo-tun3527");
+}
+
 TEST(TakeDatabasePasswordSetting, KeepsThePasswordFromEveryProcessStartedAfterwards) {
   setenv("KVOTAR_DB_PASSWORD", "geheim-4711", 1);
   ASSERT_NE(ChildEnvironment().find("geheim-4711"), std::string::npos);
