@@ -1,7 +1,7 @@
 #include "office/export_frame.h"
 
 #include "data/dataset.h"
-#include "office/office_error.h"
+#include "office/package/office_error.h"
 #include "office/select_folder.h"
 #include "ui/messages.h"
 

@@ -12,6 +12,6 @@ add_library(kv_controls STATIC
   workbook_pages.cpp
   value_dialog.cpp
   grid_row_delete.cpp)
-target_link_libraries(kv_controls PUBLIC kv_data kv_messages kv_word Qt6::Widgets)
+target_link_libraries(kv_controls PUBLIC kv_data kv_messages kv_office Qt6::Widgets)
 set_target_properties(kv_controls PROPERTIES AUTOMOC ON)
 kvotar_warnings(kv_controls)

@@ -7,9 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "docx_read_back.h"
 #include "office/annexed_forms.h"
-#include "office/office_error.h"
+#include "office/docx/documents_folder.h"
+#include "office/docx/docx_read_back.h"
+#include "office/package/office_error.h"
 #include "support/fakes.h"
 #include "support/test_program_folder.h"
 
