@@ -15,8 +15,8 @@
 #include "app/inn_edit.h"
 #include "app/organisation_record.h"
 #include "spo/zapolnenie.h"
+#include "ui/connect_guarded.h"
 #include "ui/form_context.h"
-#include "ui/handler_guard.h"
 #include "ui/window_placement.h"
 #include "ui/workbook_widgets.h"
 #include "vo/zapolnenie_vpo.h"
@@ -87,9 +87,9 @@ TForm4::TForm4(TDM& dm, TForm2& form2, TForm5& form5, const FormContext& context
   resize(kClientWidth, kClientHeight);
   BuildLayout();
 
-  connect(sBitBtn1, &QPushButton::clicked, this, &TForm4::sBitBtn1Click);
-  connect(sBitBtn2, &QPushButton::clicked, this, &TForm4::sBitBtn2Click);
-  connect(sBitBtn3, &QPushButton::clicked, this, &TForm4::sBitBtn3Click);
+  ConnectGuarded(sBitBtn1, &QPushButton::clicked, this, context_.messages, &TForm4::sBitBtn1Click);
+  ConnectGuarded(sBitBtn2, &QPushButton::clicked, this, context_.messages, &TForm4::sBitBtn2Click);
+  ConnectGuarded(sBitBtn3, &QPushButton::clicked, this, context_.messages, &TForm4::sBitBtn3Click);
   // sBitBtn1 is the default button: Enter in a field presses it.
   for (QLineEdit* field : {Edit1, Edit2, static_cast<QLineEdit*>(MaskEdit1), Edit3, sEdit2}) {
     connect(field, &QLineEdit::returnPressed, sBitBtn1, &QPushButton::click);
@@ -144,46 +144,53 @@ OrganisationTexts TForm4::Texts() const {
   return {Edit1->text().toStdString(), Edit3->text().toStdString(), HeadName(), Inn(), ShortName()};
 }
 
+void TForm4::ShowOrganisation(const OrganisationTexts& texts) {
+  Edit1->setText(QString::fromStdString(texts.name));
+  Edit2->setText(QString::fromStdString(texts.director));
+  Edit3->setText(QString::fromStdString(texts.address));
+  MaskEdit1->setText(QString::fromStdString(texts.inn));
+  sEdit2->setText(QString::fromStdString(texts.shortName));
+  SetOrganisationRecorded(true);
+}
+
+void TForm4::ClearOrganisation() {
+  for (QLineEdit* field : {Edit1, Edit2, Edit3, static_cast<QLineEdit*>(MaskEdit1)}) field->clear();
+  SetOrganisationRecorded(false);
+}
+
 void TForm4::SetOrganisationRecorded(bool recorded) {
   sBitBtn1->setText(QString::fromUtf8(recorded ? kSaveChangesCaption : kSaveNewCaption));
-  form2_.SetDataTabsEnabled(recorded);
-  form2_.sGroupBox2->setVisible(recorded);
+  form2_.SetOrganisationRecorded(recorded);
   sBitBtn2->setVisible(recorded);
   sBitBtn3->setVisible(recorded);
 }
 
 void TForm4::sBitBtn1Click() {
-  Guarded(context_.messages, [this] {
-    const OrganisationTexts texts = Texts();
-    if (texts.inn.find(' ') != std::string::npos) {
-      context_.messages.Information(kBadInn);
+  const OrganisationTexts texts = Texts();
+  if (texts.inn.find(' ') != std::string::npos) {
+    context_.messages.Information(kBadInn);
+    return;
+  }
+  for (const std::string* text :
+       {&texts.name, &texts.director, &texts.address, &texts.inn, &texts.shortName}) {
+    if (text->empty()) {
+      context_.messages.Information(kIncomplete);
       return;
     }
-    for (const std::string* text :
-         {&texts.name, &texts.director, &texts.address, &texts.inn, &texts.shortName}) {
-      if (text->empty()) {
-        context_.messages.Information(kIncomplete);
-        return;
-      }
-    }
-    if (sBitBtn1->text() == QString::fromUtf8(kSaveNewCaption)) {
-      RecordNewOrganisation(dm_, texts);
-      SetOrganisationRecorded(true);
-    }
-    if (sBitBtn1->text() == QString::fromUtf8(kSaveChangesCaption)) UpdateOrganisation(dm_, texts);
-  });
+  }
+  if (sBitBtn1->text() == QString::fromUtf8(kSaveNewCaption)) {
+    RecordNewOrganisation(dm_, texts);
+    SetOrganisationRecorded(true);
+  }
+  if (sBitBtn1->text() == QString::fromUtf8(kSaveChangesCaption)) UpdateOrganisation(dm_, texts);
 }
 
 void TForm4::sBitBtn2Click() {
-  Guarded(context_.messages, [this] {
-    if (!Edit1->text().isEmpty()) ShowInFront(form2_);
-  });
+  if (!Edit1->text().isEmpty()) ShowInFront(form2_);
 }
 
 void TForm4::sBitBtn3Click() {
-  Guarded(context_.messages, [this] {
-    if (!Edit1->text().isEmpty()) ShowInFront(form5_);
-  });
+  if (!Edit1->text().isEmpty()) ShowInFront(form5_);
 }
 
 void TForm4::showEvent(QShowEvent* event) {

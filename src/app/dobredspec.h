@@ -27,9 +27,10 @@ class TForm4 : public QWidget, public OrganisationProfile {
   std::string Inn() const override;
   std::string HeadName() const override;
 
-  // Whether an organisation is recorded: the mode caption, the СПО workbook's data tabs and
-  // group "Приложения", and the buttons "СПО" and "ВО".
-  void SetOrganisationRecorded(bool recorded);
+  // Before the profile is shown: the recorded organisation's texts, or empty fields (the short
+  // name is left as it stands) when none is recorded; either sets the mode to match.
+  void ShowOrganisation(const OrganisationTexts& texts);
+  void ClearOrganisation();
 
   QLineEdit* Edit1;  // name
   QLineEdit* Edit2;  // head's name
@@ -46,6 +47,9 @@ class TForm4 : public QWidget, public OrganisationProfile {
 
  private:
   void BuildLayout();
+  // Whether an organisation is recorded: the mode caption, the СПО workbook's data tabs and
+  // group "Приложения", and the buttons "СПО" and "ВО".
+  void SetOrganisationRecorded(bool recorded);
   void sBitBtn1Click();
   void sBitBtn2Click();
   void sBitBtn3Click();

@@ -2,18 +2,16 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/dobredspec.h"
 #include "app/form_fonts.h"
-#include "app/inn_edit.h"
+#include "app/organisation_record.h"
 #include "app/skin.h"
-#include "data/field_positions.h"
 #include "data/tdm.h"
+#include "ui/connect_guarded.h"
 #include "ui/form_context.h"
-#include "ui/handler_guard.h"
 #include "ui/window_placement.h"
 
 namespace {
@@ -57,51 +55,35 @@ TForm1::TForm1(TDM& dm, TForm4& form4, const FormContext& context)
   layout->addSpacing(23);
   layout->addWidget(sButton2);
 
-  connect(sButton1, &QPushButton::clicked, this, &TForm1::sButton1Click);
-  connect(sButton2, &QPushButton::clicked, this, &TForm1::sButton2Click);
+  ConnectGuarded(sButton1, &QPushButton::clicked, this, context_.messages, &TForm1::sButton1Click);
+  ConnectGuarded(sButton2, &QPushButton::clicked, this, context_.messages, &TForm1::sButton2Click);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
   if (!shown_) {
     shown_ = true;
     CentreOnScreen(*this);
-    FormShow();
+    Guarded(context_.messages, [this] { FormShow(); });
   }
   QWidget::showEvent(event);
 }
 
 void TForm1::FormShow() {
-  Guarded(context_.messages, [this] {
-    dm_.Connect(context_.programFolder + "db.sqlite", DatabasePasswordSetting());
-    dm_.OpenTables();
-    dm_.OpenQueries();
-    ActivateSkin(context_.programFolder);
-  });
+  dm_.Connect(context_.programFolder + "db.sqlite", DatabasePasswordSetting());
+  dm_.OpenTables();
+  dm_.OpenQueries();
+  ActivateSkin(context_.programFolder);
 }
 
 void TForm1::sButton1Click() {
-  Guarded(context_.messages, [this] {
-    const bool recorded = !dm_.TOrg.FieldText(OrganisationField::kNameOrg).empty();
-    if (recorded) {
-      form4_.Edit1->setText(
-          QString::fromStdString(dm_.TOrg.FieldText(OrganisationField::kNameOrg)));
-      form4_.Edit2->setText(
-          QString::fromStdString(dm_.TOrg.FieldText(OrganisationField::kDirector)));
-      form4_.Edit3->setText(QString::fromStdString(dm_.TOrg.FieldText(OrganisationField::kAdress)));
-      form4_.MaskEdit1->setText(
-          QString::fromStdString(dm_.TOrg.FieldText(OrganisationField::kInn)));
-      form4_.sEdit2->setText(QString::fromStdString(dm_.TOrg.FieldText(OrganisationField::kSokr)));
-    } else {
-      // The short name is left as it stands.
-      for (QLineEdit* field :
-           {form4_.Edit1, form4_.Edit2, form4_.Edit3, static_cast<QLineEdit*>(form4_.MaskEdit1)}) {
-        field->clear();
-      }
-    }
-    form4_.SetOrganisationRecorded(recorded);
-    form4_.show();
-    hide();
-  });
+  const OrganisationTexts recorded = RecordedOrganisation(dm_);
+  if (recorded.name.empty()) {
+    form4_.ClearOrganisation();
+  } else {
+    form4_.ShowOrganisation(recorded);
+  }
+  form4_.show();
+  hide();
 }
 
 // Ends the program at once; no window's close handler runs.

@@ -4,13 +4,13 @@
 
 #include "data/connection.h"
 #include "data/field_positions.h"
+#include "data/spo_single_values.h"
 #include "data/tdm.h"
 #include "vo/vo_grids.h"
 
 namespace {
 const char kSeedValue[] = "0";
 const char kSeedYear[] = "2018";
-const char* const kSpoSingleValueNumbers[] = {"10.1", "10.2", "11.2"};
 
 void PostOrganisation(TDM& dm, const OrganisationTexts& texts) {
   const std::pair<const char*, const std::string*> columns[] = {{"Name_org", &texts.name},
@@ -32,11 +32,11 @@ bool HasRowWith(const Dataset& dataset, const char* column, const std::string& v
 }
 
 void SeedSpoSingleValues(TDM& dm, const std::string& inn) {
-  for (const char* number : kSpoSingleValueNumbers) {
-    if (HasRowWith(dm.TDop_Pokaz, "FK_Nomer_Pokazat", number)) continue;
+  for (const SpoSingleValueQuery& value : kSpoSingleValueQueries) {
+    if (HasRowWith(dm.TDop_Pokaz, "FK_Nomer_Pokazat", value.indicator)) continue;
     dm.TDop_Pokaz.Insert();
     dm.TDop_Pokaz.SetFieldText("FK_Org", inn);
-    dm.TDop_Pokaz.SetFieldText("FK_Nomer_Pokazat", number);
+    dm.TDop_Pokaz.SetFieldText("FK_Nomer_Pokazat", value.indicator);
     dm.TDop_Pokaz.SetFieldText("Znachenie", kSeedValue);
     dm.TDop_Pokaz.SetFieldText("God_Ycheta", kSeedYear);
     dm.TDop_Pokaz.Post();
@@ -60,6 +60,13 @@ void ReopenAll(std::initializer_list<Dataset*> datasets) {
   for (Dataset* dataset : datasets) dataset->Reopen();
 }
 }  // namespace
+
+OrganisationTexts RecordedOrganisation(const TDM& dm) {
+  const auto field = [&dm](int position) { return dm.TOrg.FieldText(position); };
+  return {field(OrganisationField::kNameOrg), field(OrganisationField::kAdress),
+          field(OrganisationField::kDirector), field(OrganisationField::kInn),
+          field(OrganisationField::kSokr)};
+}
 
 void RecordNewOrganisation(TDM& dm, const OrganisationTexts& texts) {
   try {

@@ -13,6 +13,9 @@ struct OrganisationTexts {
   std::string shortName;  // sEdit2 -> Sokr
 };
 
+// The texts of TOrg's current row; all "" when it has none.
+OrganisationTexts RecordedOrganisation(const TDM& dm);
+
 // The first save: records the organisation and the single-value rows both workbooks rely on,
 // all in one transaction, so a failure leaves the file as it was. It decides from what the file
 // holds inside that transaction, not from what was read before (another instance may have saved

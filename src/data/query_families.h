@@ -118,4 +118,10 @@
   X(QV_9_2_2, "9.2", 2) \
   X(QV_9_2_3, "9.2", 3) \
   X(QV_9_2_4, "9.2", 4)
+
+// СПО single values of the organisation, one Dop_Pokaz row each: X(name, indicator number)
+#define KVOTAR_SPO_SINGLE_VALUE_QUERIES(X) \
+  X(QR10_1, "10.1") \
+  X(QR10_2, "10.2") \
+  X(QR11_2, "11.2")
 // clang-format on

@@ -9,8 +9,10 @@
   , name(ADOConnection1, #name, SpoGridSql(number, type))
 #define KVOTAR_VO_GRID_QUERY(name, indicator, level) \
   , name(ADOConnection1, #name, VoGridSql(indicator, level))
-#define KVOTAR_GRID_SOURCE(name, number, kind) , D##name("D" #name, name)
-#define KVOTAR_LIST_GRID(name, number, kind) &name,
+#define KVOTAR_SPO_SINGLE_VALUE_QUERY(name, number) \
+  , name(ADOConnection1, #name, SpoSingleValueSql(number))
+#define KVOTAR_QUERY_SOURCE(name, ...) , D##name("D" #name, name)
+#define KVOTAR_LIST_QUERY(name, ...) &name,
 
 TDM::TDM()
     : TOrg(ADOConnection1, "TOrg", "Organisation"),
@@ -26,11 +28,9 @@ TDM::TDM()
       // clang-format off
       KVOTAR_SPO_GRID_QUERIES(KVOTAR_SPO_GRID_QUERY)
       KVOTAR_VO_GRID_QUERIES(KVOTAR_VO_GRID_QUERY)
+      KVOTAR_SPO_SINGLE_VALUE_QUERIES(KVOTAR_SPO_SINGLE_VALUE_QUERY)
       // clang-format on
       ,
-      QR10_1(ADOConnection1, "QR10_1", SpoSingleValueSql("10.1")),
-      QR10_2(ADOConnection1, "QR10_2", SpoSingleValueSql("10.2")),
-      QR11_2(ADOConnection1, "QR11_2", SpoSingleValueSql("11.2")),
       Q_Spec_sluj(ADOConnection1, "Q_Spec_sluj", SpecSlujSql()),
       QSpec_Spec(ADOConnection1, "QSpec_Spec", SpecSpecSql()),
       QVSpec(ADOConnection1, "QVSpec", VSpecSql()),
@@ -38,8 +38,9 @@ TDM::TDM()
       QVigDop(ADOConnection1, "QVigDop", VigDopSql()),
       QVigruzkaVPO(ADOConnection1, "QVigruzkaVPO", VigruzkaVpoSql())
       // clang-format off
-      KVOTAR_SPO_GRID_QUERIES(KVOTAR_GRID_SOURCE)
-      KVOTAR_VO_GRID_QUERIES(KVOTAR_GRID_SOURCE)
+      KVOTAR_SPO_GRID_QUERIES(KVOTAR_QUERY_SOURCE)
+      KVOTAR_VO_GRID_QUERIES(KVOTAR_QUERY_SOURCE)
+      KVOTAR_SPO_SINGLE_VALUE_QUERIES(KVOTAR_QUERY_SOURCE)
       // clang-format on
       ,
       DTOrg("DTOrg", TOrg),
@@ -52,40 +53,42 @@ TDM::TDM()
       DTSpec_VPO("DTSpec_VPO", TSpec_VPO),
       DTPokaz_VPO("DTPokaz_VPO", TPokaz_VPO),
       DTOsnPokaz_VPO("DTOsnPokaz_VPO", TOsnPokaz_VPO),
-      DQR10_1("DQR10_1", QR10_1),
-      DQR10_2("DQR10_2", QR10_2),
-      DQR11_2("DQR11_2", QR11_2),
       DQ_Spec_sluj("DQ_Spec_sluj", Q_Spec_sluj),
       DQSpec_Spec("DQSpec_Spec", QSpec_Spec),
       DQVSpec("DQVSpec", QVSpec),
       DQVigruzka("DQVigruzka", QVigruzka),
       DQVigDop("DQVigDop", QVigDop),
-      spoGrid_{KVOTAR_SPO_GRID_QUERIES(KVOTAR_LIST_GRID)},
-      voGrid_{KVOTAR_VO_GRID_QUERIES(KVOTAR_LIST_GRID)} {
+      spoGrid_{KVOTAR_SPO_GRID_QUERIES(KVOTAR_LIST_QUERY)},
+      voGrid_{KVOTAR_VO_GRID_QUERIES(KVOTAR_LIST_QUERY)} {
   for (Dataset* dataset : std::initializer_list<Dataset*>{
            &TOrg, &TTip_Progr, &TProgr_Podg, &TPokaz, &TPokaz_Org, &TDop_Pokaz, &TUrov_VPO,
-           &TSpec_VPO, &TPokaz_VPO, &TOsnPokaz_VPO, &QR10_1, &QR10_2, &QR11_2, &Q_Spec_sluj,
-           &QSpec_Spec, &QVSpec, &QVigruzka, &QVigDop, &QVigruzkaVPO}) {
+           &TSpec_VPO, &TPokaz_VPO, &TOsnPokaz_VPO, &Q_Spec_sluj, &QSpec_Spec, &QVSpec, &QVigruzka,
+           &QVigDop, &QVigruzkaVPO}) {
     datasets_[dataset->Name()] = dataset;
   }
   for (Query* grid : spoGrid_) datasets_[grid->Name()] = grid;
   for (Query* grid : voGrid_) datasets_[grid->Name()] = grid;
-#define KVOTAR_REGISTER_SOURCE(name, number, kind) sources_[D##name.Name()] = &D##name;
+#define KVOTAR_REGISTER_QUERY(name, ...) datasets_[name.Name()] = &name;
+  KVOTAR_SPO_SINGLE_VALUE_QUERIES(KVOTAR_REGISTER_QUERY)
+#undef KVOTAR_REGISTER_QUERY
+#define KVOTAR_REGISTER_SOURCE(name, ...) sources_[D##name.Name()] = &D##name;
   KVOTAR_SPO_GRID_QUERIES(KVOTAR_REGISTER_SOURCE)
   KVOTAR_VO_GRID_QUERIES(KVOTAR_REGISTER_SOURCE)
+  KVOTAR_SPO_SINGLE_VALUE_QUERIES(KVOTAR_REGISTER_SOURCE)
 #undef KVOTAR_REGISTER_SOURCE
   for (DataSource* source : std::initializer_list<DataSource*>{
            &DTOrg, &DTTip_Progr, &DTProgr_Podg, &DTPokaz, &DTPokaz_Org, &DTDop_Pokaz, &DTUrov_VPO,
-           &DTSpec_VPO, &DTPokaz_VPO, &DTOsnPokaz_VPO, &DQR10_1, &DQR10_2, &DQR11_2, &DQ_Spec_sluj,
-           &DQSpec_Spec, &DQVSpec, &DQVigruzka, &DQVigDop}) {
+           &DTSpec_VPO, &DTPokaz_VPO, &DTOsnPokaz_VPO, &DQ_Spec_sluj, &DQSpec_Spec, &DQVSpec,
+           &DQVigruzka, &DQVigDop}) {
     sources_[source->Name()] = source;
   }
 }
 
 #undef KVOTAR_SPO_GRID_QUERY
 #undef KVOTAR_VO_GRID_QUERY
-#undef KVOTAR_GRID_SOURCE
-#undef KVOTAR_LIST_GRID
+#undef KVOTAR_SPO_SINGLE_VALUE_QUERY
+#undef KVOTAR_QUERY_SOURCE
+#undef KVOTAR_LIST_QUERY
 
 Dataset& TDM::dataset(const std::string& name) {
   const auto found = datasets_.find(name);

@@ -22,19 +22,21 @@ class TDM {
   TableDataset TOrg, TTip_Progr, TProgr_Podg, TPokaz, TPokaz_Org, TDop_Pokaz, TUrov_VPO, TSpec_VPO,
       TPokaz_VPO, TOsnPokaz_VPO;
 
-#define KVOTAR_DECLARE_QUERY(name, number, kind) Query name;
+#define KVOTAR_DECLARE_QUERY(name, ...) Query name;
   KVOTAR_SPO_GRID_QUERIES(KVOTAR_DECLARE_QUERY)
   KVOTAR_VO_GRID_QUERIES(KVOTAR_DECLARE_QUERY)
+  KVOTAR_SPO_SINGLE_VALUE_QUERIES(KVOTAR_DECLARE_QUERY)
 #undef KVOTAR_DECLARE_QUERY
-  Query QR10_1, QR10_2, QR11_2, Q_Spec_sluj, QSpec_Spec, QVSpec, QVigruzka, QVigDop, QVigruzkaVPO;
+  Query Q_Spec_sluj, QSpec_Spec, QVSpec, QVigruzka, QVigDop, QVigruzkaVPO;
 
-#define KVOTAR_DECLARE_SOURCE(name, number, kind) DataSource D##name;
+#define KVOTAR_DECLARE_SOURCE(name, ...) DataSource D##name;
   KVOTAR_SPO_GRID_QUERIES(KVOTAR_DECLARE_SOURCE)
   KVOTAR_VO_GRID_QUERIES(KVOTAR_DECLARE_SOURCE)
+  KVOTAR_SPO_SINGLE_VALUE_QUERIES(KVOTAR_DECLARE_SOURCE)
 #undef KVOTAR_DECLARE_SOURCE
   DataSource DTOrg, DTTip_Progr, DTProgr_Podg, DTPokaz, DTPokaz_Org, DTDop_Pokaz, DTUrov_VPO,
       DTSpec_VPO, DTPokaz_VPO, DTOsnPokaz_VPO;
-  DataSource DQR10_1, DQR10_2, DQR11_2, DQ_Spec_sluj, DQSpec_Spec, DQVSpec, DQVigruzka, DQVigDop;
+  DataSource DQ_Spec_sluj, DQSpec_Spec, DQVSpec, DQVigruzka, DQVigDop;
 
   // Look-ups by component name; throw DbError for an unknown name.
   Dataset& dataset(const std::string& name);

@@ -57,6 +57,32 @@ TForm3::TForm3(TDM& dm, const FormContext& context)
   CentreOnScreen(*this);
 }
 
+// Q_Spec_sluj holds the programme type alone on its line 3.
+void TForm3::LoadProgrammes(int type) {
+  ReopenWithSqlLine(dm_.Q_Spec_sluj, 3, std::to_string(type));
+}
+
+void TForm3::PrepareAdd(const SpoGrid& grid) {
+  const SpoGridQuery& query = grid.Query();
+  LoadProgrammes(query.type);
+  Edit4->setText(QString::fromUtf8(query.indicator));
+  Edit3->setText(QString::number(query.type));
+  setWindowTitle(QStringLiteral("Добавить запись"));
+  Edit2->setText(QStringLiteral("0"));
+  Edit5->setText(QString::number(grid.selector));
+}
+
+void TForm3::PrepareEdit(const SpoGrid& grid, const EditedRow& row) {
+  LoadProgrammes(grid.Query().type);
+  setWindowTitle(QStringLiteral("Редактировать запись"));
+  Edit2->setText(QStringLiteral("1"));
+  SetEditedRowKey(row.key);
+  sDBLookupComboBox1->SetKeyValue(std::to_string(KeyAsInteger(row.entry)));
+  sDBLookupComboBox1Click();
+  Edit1->setText(QString::fromStdString(row.value));
+  Edit5->setText(QString::number(grid.selector));
+}
+
 void TForm3::sBitBtn1Click() {
   if (sDBLookupComboBox1->currentIndex() < 0 || Edit1->text().isEmpty()) {
     context_.messages.Information(kIncomplete);

@@ -6,6 +6,7 @@
 
 class TDM;
 struct FormContext;
+struct SpoGrid;
 
 // The СПО value dialog: inserts or updates one Pokazateli_Org row, for the programme chosen, for
 // the grid that opened it.
@@ -13,6 +14,11 @@ class TForm3 : public ValueDialog {
   Q_OBJECT
  public:
   TForm3(TDM& dm, const FormContext& context);
+
+  // Before the dialog is shown for a grid's "Добавить запись" or "Редактировать запись" of `row`:
+  // lists the programmes of the grid's type, sets the caption and the hidden fields.
+  void PrepareAdd(const SpoGrid& grid);
+  void PrepareEdit(const SpoGrid& grid, const EditedRow& row);
 
   QLineEdit* Edit2;  // mode: "0" insert, "1" update
   QLineEdit* Edit3;  // programme type, written into FK_Tip_Spec
@@ -31,6 +37,7 @@ class TForm3 : public ValueDialog {
   void sBitBtn2Click() override;
 
  private:
+  void LoadProgrammes(int type);
   void InsertRow();
   void UpdateRow();
 

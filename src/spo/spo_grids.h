@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/query_families.h"
+#include "data/spo_single_values.h"
 
 // A grid query of the workbook, as the data module declares it.
 struct SpoGridQuery {
@@ -37,12 +38,13 @@ extern const SpoGrid kSpoGrids[kSpoGridCount];  // in selector order
 inline constexpr int kFirstSportsSelector = 15;
 inline constexpr int kLastSportsSelector = 20;
 
-// A single value of the organisation, kept in Dop_Pokaz.
+// A single value of the organisation, kept in Dop_Pokaz, with its field and button; query and
+// indicator come from its place in kSpoSingleValueQueries.
 struct SpoSingleValue {
-  const char* indicator;  // "10.1" …: FK_Nomer_Pokazat
   const char* label;
-  int edit;           // N of sDBEditN
-  const char* query;  // the single-value query; its data source is "D" + query
-  int save;           // N of sSpeedButtonN "Сохранить показатель"
+  int edit;  // N of sDBEditN
+  int save;  // N of sSpeedButtonN "Сохранить показатель"
+
+  const SpoSingleValueQuery& Query() const;
 };
-extern const SpoSingleValue kSpoSingleValues[3];
+extern const SpoSingleValue kSpoSingleValues[kSpoSingleValueCount];  // as kSpoSingleValueQueries

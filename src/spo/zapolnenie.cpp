@@ -1,16 +1,13 @@
 #include "zapolnenie.h"
 
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <optional>
 
 #include "data/field_positions.h"
 #include "data/row_writes.h"
 #include "data/tdm.h"
 #include "office/annexed_forms.h"
-#include "office/select_folder.h"
 #include "spo/dobred.h"
 #include "spo/spo_export.h"
 #include "spo/spo_grids.h"
@@ -20,8 +17,6 @@
 #include "ui/data_grid.h"
 #include "ui/form_context.h"
 #include "ui/grid_row_delete.h"
-#include "ui/handler_guard.h"
-#include "ui/lookup_combo.h"
 #include "ui/messages.h"
 #include "ui/organisation_profile.h"
 #include "ui/window_placement.h"
@@ -50,11 +45,12 @@ std::vector<GridColumn> GridColumns(const char* unit) {
           hidden("God_Ycheta")};
 }
 
+const WorkbookSide kSpoSide{&AnnexedForm::spoTemplate, ChooseSpoExportFolder, RunSpoExport};
 }  // namespace
 
 TForm2::TForm2(TDM& dm, TForm3& form3, const OrganisationProfile& profile,
                const FormContext& context)
-    : dm_(dm), form3_(form3), profile_(profile), context_(context) {
+    : Workbook(dm, profile, context, kSpoSide), form3_(form3) {
   setObjectName("Form2");
   setWindowTitle("Заполнение данных по форме IV.6а (Контрольные цифры приема) СПО");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -62,15 +58,12 @@ TForm2::TForm2(TDM& dm, TForm3& form3, const OrganisationProfile& profile,
   grids_.resize(kSpoGridCount);
   singleValues_.resize(std::size(kSpoSingleValues));
 
-  TabItemBuilders builders;
-  builders.grid = [this](QVBoxLayout& content, const TabItem& item) { AddGrid(content, item); };
-  builders.singleValue = [this](QVBoxLayout& content, int number) {
-    AddSingleValue(content, kSpoSingleValues[number]);
-  };
-  builders.annexedForms = [this](QVBoxLayout& content) { AddAnnexedForms(content); };
-  builders.serviceFunctions = [this](QVBoxLayout& content) { AddServiceFunctions(content); };
-  sPageControl1 = AddWorkbookPages(*this, kTabSheets, std::size(kTabSheets), kTabItems,
-                                   static_cast<size_t>(kTabItemCount), builders);
+  AddPages(
+      kTabSheets, std::size(kTabSheets), kTabItems, static_cast<size_t>(kTabItemCount),
+      [this](QVBoxLayout& content, const TabItem& item) { AddGrid(content, item); },
+      [this](QVBoxLayout& content, int number) {
+        AddSingleValue(content, kSpoSingleValues[number]);
+      });
   sDBEdit1 = singleValues_[0];
   sDBEdit2 = singleValues_[1];
   sDBEdit3 = singleValues_[2];
@@ -92,57 +85,28 @@ void TForm2::AddGrid(QVBoxLayout& layout, const TabItem& item) {
 }
 
 void TForm2::AddSingleValue(QVBoxLayout& layout, const SpoSingleValue& value) {
-  auto* field = new DataEdit(dm_.dataSource(std::string("D") + value.query), "Znachenie",
-                             layout.parentWidget());
+  auto* field =
+      new DataEdit(context_.messages, dm_.dataSource(std::string("D") + value.Query().name),
+                   "Znachenie", layout.parentWidget());
   field->setObjectName(Numbered("sDBEdit", value.edit));
   singleValues_[&value - kSpoSingleValues] = field;
   AddSingleValueRow(layout, context_.messages, value.label, field, value.save,
                     "Сохранить показатель", [this, &value] { SaveSingleValue(value); });
 }
 
-void TForm2::AddAnnexedForms(QVBoxLayout& layout) {
-  sGroupBox2 = AnnexedFormsGroup(
-      context_.messages, [this](const AnnexedForm& form) { OpenAnnexed(form); },
-      layout.parentWidget());
-  layout.addWidget(sGroupBox2);
-}
-
-void TForm2::AddServiceFunctions(QVBoxLayout& layout) {
-  const ServiceFunctions service = ServiceFunctionsGroup(
-      context_.messages, FileSystemRoot(), [this] { sSpeedButton139Click(); },
-      [this] { sButton1Click(); }, [this] { sSpeedButton140Click(); }, layout.parentWidget());
-  sGroupBox1 = service.group;
-  sEdit1 = service.folder;
-  layout.addWidget(sGroupBox1);
-}
-
-void TForm2::OpenAnnexed(const AnnexedForm& form) {
-  OpenAnnexedForm(context_.messages, context_.desktop, context_.programFolder, profile_.ShortName(),
-                  form.spoTemplate);
-}
-
 void TForm2::sSpeedButton139Click() {
+  SpoSingleValueTexts texts;
+  for (size_t i = 0; i < texts.size(); ++i) texts[i] = singleValues_[i]->text().toStdString();
   RunSpoReport(dm_, context_.messages, context_.desktop, context_.programFolder,
-               profile_.ShortName(),
-               {sDBEdit1->text().toStdString(), sDBEdit2->text().toStdString(),
-                sDBEdit3->text().toStdString()});
+               profile_.ShortName(), texts);
 }
 
-void TForm2::sButton1Click() {
-  if (const std::optional<std::string> folder = ChooseSpoExportFolder(context_.folders))
-    sEdit1->setText(QString::fromStdString(*folder));
-}
-
-void TForm2::sSpeedButton140Click() {
-  RunSpoExport(dm_, context_.messages, context_.programFolder, sEdit1->text().toStdString(),
-               profile_.Inn(), profile_.HeadName());
-}
-
-void TForm2::SetDataTabsEnabled(bool enabled) {
+void TForm2::SetOrganisationRecorded(bool recorded) {
   for (int i = 0; i < sPageControl1->count(); ++i) {
     if (sPageControl1->widget(i)->objectName() != "sTabSheet1")
-      sPageControl1->setTabEnabled(i, enabled);
+      sPageControl1->setTabEnabled(i, recorded);
   }
+  sGroupBox2->setVisible(recorded);
 }
 
 bool TForm2::DataTabEnabled(int sheetNumber) const {
@@ -150,35 +114,17 @@ bool TForm2::DataTabEnabled(int sheetNumber) const {
   return page && sPageControl1->isTabEnabled(sPageControl1->indexOf(page));
 }
 
-// Q_Spec_sluj holds the programme type alone on its line 3.
-void TForm2::LoadProgrammes(int type) {
-  ReopenWithSqlLine(dm_.Q_Spec_sluj, 3, std::to_string(type));
-}
-
 void TForm2::AddRecord(const SpoGrid& grid) {
-  const SpoGridQuery& query = grid.Query();
-  LoadProgrammes(query.type);
-  form3_.Edit4->setText(QString::fromUtf8(query.indicator));
-  form3_.Edit3->setText(QString::number(query.type));
-  form3_.setWindowTitle(QStringLiteral("Добавить запись"));
-  form3_.Edit2->setText(QStringLiteral("0"));
-  form3_.Edit5->setText(QString::number(grid.selector));
+  form3_.PrepareAdd(grid);
   ShowInFront(form3_);
 }
 
 void TForm2::EditRecord(const SpoGrid& grid) {
   const std::string key = grids_[grid.selector - 1]->ColumnText(0);
   if (key.empty()) return;
-  LoadProgrammes(grid.Query().type);
-  form3_.setWindowTitle(QStringLiteral("Редактировать запись"));
-  form3_.Edit2->setText(QStringLiteral("1"));
-  form3_.SetEditedRowKey(key);
   const Query& rows = *dm_.SpoGridQueries()[grid.selector - 1];
-  form3_.sDBLookupComboBox1->SetKeyValue(
-      std::to_string(KeyAsInteger(rows.FieldText(SpoGridField::kFkSpec))));
-  form3_.sDBLookupComboBox1Click();
-  form3_.Edit1->setText(QString::fromStdString(rows.FieldText(GridField::kZnachenie)));
-  form3_.Edit5->setText(QString::number(grid.selector));
+  form3_.PrepareEdit(
+      grid, {key, rows.FieldText(SpoGridField::kFkSpec), rows.FieldText(GridField::kZnachenie)});
   ShowInFront(form3_);
 }
 
@@ -195,11 +141,11 @@ void TForm2::SaveSingleValue(const SpoSingleValue& value) {
   }
   Dataset& table = dm_.TDop_Pokaz;
   {
-    TableWrite write(table, std::string("FK_Nomer_Pokazat=") + value.indicator);
+    TableWrite write(table, std::string("FK_Nomer_Pokazat=") + value.Query().indicator);
     table.Edit();
     table.SetFieldText("Znachenie", text);
     table.Post();
   }
   table.Reopen();
-  dm_.query(value.query).Reopen();
+  dm_.query(value.Query().name).Reopen();
 }

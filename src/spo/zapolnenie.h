@@ -1,18 +1,15 @@
 #pragma once
 
-#include <QWidget>
 #include <vector>
+
+#include "ui/workbook.h"
 
 class DataEdit;
 class DataGrid;
-class QGroupBox;
-class QLineEdit;
-class QTabWidget;
 class QVBoxLayout;
 class TDM;
 class TForm3;
 class OrganisationProfile;
-struct AnnexedForm;
 struct FormContext;
 struct SpoGrid;
 struct SpoSingleValue;
@@ -21,22 +18,19 @@ struct TabItem;
 // The СПО workbook: one grid per indicator and programme type, the single values, the annexed
 // forms and the service functions, on 17 tabs. Every member of a handler family below is one
 // function bound to each member's buttons with that member's constants.
-class TForm2 : public QWidget {
+class TForm2 : public Workbook {
   Q_OBJECT
  public:
   TForm2(TDM& dm, TForm3& form3, const OrganisationProfile& profile, const FormContext& context);
 
-  // Enables or disables the 16 data tabs sTabSheet2 … sTabSheet17 (sTabSheet1 is never touched).
-  void SetDataTabsEnabled(bool enabled);
+  // Whether an organisation is recorded: enables or disables the 16 data tabs sTabSheet2 …
+  // sTabSheet17 (sTabSheet1 is never touched), shows or hides the group "Приложения".
+  void SetOrganisationRecorded(bool recorded);
   bool DataTabEnabled(int sheetNumber) const;  // by the number in the sheet's name
 
-  QTabWidget* sPageControl1 = nullptr;
-  QGroupBox* sGroupBox2 = nullptr;  // "Приложения"
-  QGroupBox* sGroupBox1 = nullptr;  // "Сервисные функции"
-  DataEdit* sDBEdit1 = nullptr;     // 10.1
-  DataEdit* sDBEdit2 = nullptr;     // 10.2
-  DataEdit* sDBEdit3 = nullptr;     // 11.2
-  QLineEdit* sEdit1 = nullptr;      // the export folder
+  DataEdit* sDBEdit1 = nullptr;  // 10.1
+  DataEdit* sDBEdit2 = nullptr;  // 10.2
+  DataEdit* sDBEdit3 = nullptr;  // 11.2
 
   // "Добавить запись", "Редактировать запись", "Удалить запись" of a grid.
   void AddRecord(const SpoGrid& grid);
@@ -44,23 +38,13 @@ class TForm2 : public QWidget {
   void DeleteRecord(const SpoGrid& grid);
   // "Сохранить показатель" of a single value.
   void SaveSingleValue(const SpoSingleValue& value);
-  // The buttons of "Приложения" and "Сервисные функции".
-  void OpenAnnexed(const AnnexedForm& form);
-  void sSpeedButton139Click();  // the Word report
-  void sButton1Click();         // the export folder
-  void sSpeedButton140Click();  // the export
+  void sSpeedButton139Click() override;  // the Word report
 
  private:
   void AddGrid(QVBoxLayout& layout, const TabItem& item);
   void AddSingleValue(QVBoxLayout& layout, const SpoSingleValue& value);
-  void AddAnnexedForms(QVBoxLayout& layout);
-  void AddServiceFunctions(QVBoxLayout& layout);
-  void LoadProgrammes(int type);
 
-  TDM& dm_;
   TForm3& form3_;
-  const OrganisationProfile& profile_;
-  const FormContext& context_;
   std::vector<DataGrid*> grids_;         // by selector - 1
   std::vector<DataEdit*> singleValues_;  // as kSpoSingleValues
 };

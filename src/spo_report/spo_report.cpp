@@ -20,16 +20,7 @@ ReportValues SpoReportValues(TDM& dm, const SpoSingleValueTexts& singleValues) {
   values.indicatorTitleItalic = false;
   values.loopCodeField = SpoGridField::kKodProgr;
   values.loopNameField = SpoGridField::kNameProgr;
-  values.singleValue = [singleValues](int source) {
-    switch (source) {
-      case kValue10_1:
-        return singleValues.value10_1;
-      case kValue10_2:
-        return singleValues.value10_2;
-      default:
-        return singleValues.value11_2;
-    }
-  };
+  values.singleValue = [singleValues](int source) { return singleValues.at(source); };
   return values;
 }
 }  // namespace

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "data/spo_single_values.h"
 
 class Desktop;
 class Messages;
 class TDM;
 
-// The texts of the workbook's single-value fields sDBEdit1 … sDBEdit3 as they stand.
-struct SpoSingleValueTexts {
-  std::string value10_1, value10_2, value11_2;
-};
+// The texts of the workbook's single-value fields as they stand, in the order of
+// kSpoSingleValueQueries.
+using SpoSingleValueTexts = std::array<std::string, kSpoSingleValueCount>;
 
 // "Сформировать отчет в формате Word" of the СПО workbook.
 void RunSpoReport(TDM& dm, Messages& messages, Desktop& desktop, const std::string& programFolder,

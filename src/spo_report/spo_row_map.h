@@ -2,8 +2,6 @@
 
 #include "spo_report/report_rows.h"
 
-// Value sources of the СПО value rows: the workbook's fields sDBEdit1 … sDBEdit3.
-enum SpoValueSource { kValue10_1, kValue10_2, kValue11_2 };
-
-// The 89 fixed rows of the СПО report, each sub-heading with its loop query and unit.
+// The 89 fixed rows of the СПО report, each sub-heading with its loop query and unit; a value
+// row's source is its single value's place in kSpoSingleValueQueries.
 const RowMap& SpoRowMap();

@@ -10,6 +10,7 @@ add_library(kv_controls STATIC
   wrapping_tab_widget.cpp
   workbook_widgets.cpp
   workbook_pages.cpp
+  workbook.cpp
   value_dialog.cpp
   grid_row_delete.cpp)
 target_link_libraries(kv_controls PUBLIC kv_data kv_messages kv_office Qt6::Widgets)

@@ -2,10 +2,12 @@
 
 #include <QScopedValueRollback>
 
-DataEdit::DataEdit(DataSource& source, std::string field, QWidget* parent)
+#include "ui/connect_guarded.h"
+
+DataEdit::DataEdit(Messages& messages, DataSource& source, std::string field, QWidget* parent)
     : QLineEdit(parent), source_(source), field_(std::move(field)) {
   source_.Subscribe(this);
-  connect(this, &QLineEdit::textEdited, this, &DataEdit::Typed);
+  ConnectGuarded(this, &QLineEdit::textEdited, this, messages, &DataEdit::Typed);
   ShowField();
 }
 

@@ -4,6 +4,8 @@
 #include <QItemSelectionModel>
 #include <algorithm>
 
+#include "ui/connect_guarded.h"
+
 DataGridModel::DataGridModel(DataSource& source, std::vector<GridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), source_(source), columns_(std::move(columns)) {
   positions_.assign(columns_.size(), -1);
@@ -79,7 +81,8 @@ void DataGridModel::FollowCurrentRow(bool reloaded) {
   emit currentRowChanged(current_);
 }
 
-DataGrid::DataGrid(DataSource& source, std::vector<GridColumn> columns, QWidget* parent)
+DataGrid::DataGrid(Messages& messages, DataSource& source, std::vector<GridColumn> columns,
+                   QWidget* parent)
     : QTableView(parent), model_(source, std::move(columns)) {
   setModel(&model_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -102,7 +105,8 @@ DataGrid::DataGrid(DataSource& source, std::vector<GridColumn> columns, QWidget*
   connect(&model_, &QAbstractItemModel::modelReset, this, &DataGrid::ApplyColumns);
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, &DataGrid::KeepWidth);
   connect(&model_, &DataGridModel::currentRowChanged, this, &DataGrid::SelectRow);
-  connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &DataGrid::MoveDataset);
+  ConnectGuarded(selectionModel(), &QItemSelectionModel::currentRowChanged, this, messages,
+                 &DataGrid::MoveDataset);
   SelectRow(model_.CurrentRow());
 }
 

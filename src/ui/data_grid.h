@@ -8,6 +8,8 @@
 
 #include "data/data_source.h"
 
+class Messages;
+
 // One column of a data grid: the dataset field it shows and how.
 struct GridColumn {
   std::string field;
@@ -57,10 +59,12 @@ class DataGridModel : public QAbstractTableModel, public DataListener {
 
 // A read-only grid over a data source: column titles, a row indicator, resizable columns, grid
 // lines and whole-row selection; the selected row and the dataset's current row follow each other.
+// What the dataset throws while it follows the selection ends in the error box of `messages`.
 class DataGrid : public QTableView {
   Q_OBJECT
  public:
-  DataGrid(DataSource& source, std::vector<GridColumn> columns, QWidget* parent = nullptr);
+  DataGrid(Messages& messages, DataSource& source, std::vector<GridColumn> columns,
+           QWidget* parent = nullptr);
 
   DataSource& Source() const { return model_.Source(); }
   const std::vector<GridColumn>& Columns() const { return model_.Columns(); }

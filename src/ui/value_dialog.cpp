@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "ui/handler_guard.h"
+#include "ui/connect_guarded.h"
 #include "ui/key_filter.h"
 #include "ui/lookup_combo.h"
 #include "ui/value_validator.h"
@@ -78,15 +78,12 @@ ValueDialog::ValueDialog(Messages& messages, const Setup& setup) {
   setTabOrder(sDBLookupComboBox2, Edit1);
   setTabOrder(Edit1, sBitBtn1);
   setTabOrder(sBitBtn1, sBitBtn2);
-  const auto guarded = [this, &messages](void (ValueDialog::*handler)()) {
-    return [this, &messages, handler] { Guarded(messages, [&] { (this->*handler)(); }); };
-  };
-  connect(sDBLookupComboBox1, &LookupCombo::clicked, this,
-          guarded(&ValueDialog::sDBLookupComboBox1Click));
-  connect(sDBLookupComboBox2, &LookupCombo::clicked, this,
-          guarded(&ValueDialog::sDBLookupComboBox2Click));
-  connect(sBitBtn1, &QPushButton::clicked, this, guarded(&ValueDialog::sBitBtn1Click));
-  connect(sBitBtn2, &QPushButton::clicked, this, guarded(&ValueDialog::sBitBtn2Click));
+  ConnectGuarded(sDBLookupComboBox1, &LookupCombo::clicked, this, messages,
+                 &ValueDialog::sDBLookupComboBox1Click);
+  ConnectGuarded(sDBLookupComboBox2, &LookupCombo::clicked, this, messages,
+                 &ValueDialog::sDBLookupComboBox2Click);
+  ConnectGuarded(sBitBtn1, &QPushButton::clicked, this, messages, &ValueDialog::sBitBtn1Click);
+  ConnectGuarded(sBitBtn2, &QPushButton::clicked, this, messages, &ValueDialog::sBitBtn2Click);
 }
 
 void ValueDialog::sDBLookupComboBox1Click() {

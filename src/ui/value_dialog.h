@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFont>
 #include <optional>
+#include <string>
 
 class DataSource;
 class LookupCombo;
@@ -46,6 +47,13 @@ class ValueDialog : public QDialog {
   ValueDialog(Messages& messages, const Setup& setup);
 
   void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The grid row "Редактировать запись" opens a value dialog for, as its grid query holds it.
+struct EditedRow {
+  std::string key;    // the row's key
+  std::string entry;  // FK_Spec: the entry the lookups show
+  std::string value;  // Znachenie
 };
 
 // A hidden parameter field of a value dialog, and the hidden label beside it.

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "office/annexed_forms.h"
+#include "ui/connect_guarded.h"
 #include "ui/data_grid.h"
-#include "ui/handler_guard.h"
 
 namespace {
 constexpr int kSpeedButtonWidth = 233;
@@ -20,8 +20,7 @@ QPushButton* HandlerButton(Messages& messages, const QString& name, const QStrin
                            std::function<void()> handler) {
   auto* button = new QPushButton(caption);
   button->setObjectName(name);
-  QObject::connect(button, &QPushButton::clicked, button,
-                   [&messages, handler = std::move(handler)] { Guarded(messages, handler); });
+  ConnectGuarded(button, &QPushButton::clicked, button, messages, std::move(handler));
   return button;
 }
 
@@ -63,7 +62,7 @@ DataGrid* AddGridBlock(QVBoxLayout& layout, Messages& messages, DataSource& rows
                        std::function<void()> onRemove) {
   QWidget* parent = layout.parentWidget();
   layout.addWidget(WrappedLabel(block.label, parent));
-  auto* grid = new DataGrid(rows, std::move(columns), parent);
+  auto* grid = new DataGrid(messages, rows, std::move(columns), parent);
   grid->setObjectName(Numbered("DBGridEh", block.grid));
   grid->setFixedSize(block.size);
   layout.addWidget(grid);

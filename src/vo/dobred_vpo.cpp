@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "data/field_positions.h"
 #include "data/row_writes.h"
 #include "data/tdm.h"
 #include "ui/form_context.h"
@@ -66,6 +67,36 @@ TForm6::TForm6(TDM& dm, const FormContext& context)
 
   resize(702, 147);
   CentreOnScreen(*this);
+}
+
+// QVSpec holds the level alone on its line 3.
+void TForm6::LoadSpecialities(int level) {
+  ReopenWithSqlLine(dm_.QVSpec, 3, std::to_string(level));
+}
+
+// The organisation's INN, the grid's indicator number and its level.
+void TForm6::SetGridParameters(const VoGridQuery& grid) {
+  Edit2->setText(QString::fromStdString(dm_.TOrg.FieldText(OrganisationField::kInn)));
+  Edit3->setText(QString::fromStdString(grid.Number()));
+  Edit4->setText(QString::number(grid.level));
+}
+
+void TForm6::PrepareAdd(const VoGridQuery& grid) {
+  Edit6->setText(QStringLiteral("0"));
+  LoadSpecialities(grid.level);
+  SetGridParameters(grid);
+  setWindowTitle(QStringLiteral("Добавить запись"));
+}
+
+void TForm6::PrepareEdit(const VoGridQuery& grid, const EditedRow& row) {
+  Edit6->setText(QStringLiteral("1"));
+  SetGridParameters(grid);
+  Edit5->setText(QString::fromStdString(row.key));
+  Edit1->setText(QString::fromStdString(row.value));
+  LoadSpecialities(grid.level);
+  sDBLookupComboBox1->SetKeyValue(row.entry);
+  sDBLookupComboBox1Click();
+  setWindowTitle(QStringLiteral("Редактировать запись"));
 }
 
 // Nothing to save ends the handler without a word.

@@ -7,6 +7,7 @@
 
 class TDM;
 struct FormContext;
+struct VoGridQuery;
 
 // The ВО value dialog: inserts or updates one OSnPokazVPO row, for the speciality chosen, for the
 // grid that opened it.
@@ -14,6 +15,12 @@ class TForm6 : public ValueDialog {
   Q_OBJECT
  public:
   TForm6(TDM& dm, const FormContext& context);
+
+  // Before the dialog is shown for a grid's "Добавить запись" or "Редактировать запись" of `row`,
+  // `grid` being the grid's query: sets the hidden fields, lists the specialities of its level,
+  // sets the caption.
+  void PrepareAdd(const VoGridQuery& grid);
+  void PrepareEdit(const VoGridQuery& grid, const EditedRow& row);
 
   QLabel* Label1;
   QLineEdit* Edit2;  // the organisation's INN, written into FK_Org
@@ -29,6 +36,8 @@ class TForm6 : public ValueDialog {
   void sBitBtn2Click() override;  // re-opens the grid query of Edit3, clears and hides
 
  private:
+  void LoadSpecialities(int level);
+  void SetGridParameters(const VoGridQuery& grid);
   void WriteRow(const std::optional<std::string>& filter);
   void SetRowFields();
 

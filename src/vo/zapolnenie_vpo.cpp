@@ -2,24 +2,19 @@
 
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <optional>
 
 #include "data/field_positions.h"
 #include "data/row_writes.h"
 #include "data/tdm.h"
 #include "office/annexed_forms.h"
-#include "office/select_folder.h"
 #include "ui/data_edit.h"
 #include "ui/data_grid.h"
 #include "ui/form_context.h"
 #include "ui/grid_row_delete.h"
 #include "ui/key_filter.h"
-#include "ui/lookup_combo.h"
 #include "ui/messages.h"
 #include "ui/organisation_profile.h"
 #include "ui/value_validator.h"
@@ -59,27 +54,27 @@ std::vector<GridColumn> GridColumns() {
 }
 
 int GridIndex(const VoGrid& grid) { return static_cast<int>(&grid - kVoGrids); }
+
+const WorkbookSide kVoSide{&AnnexedForm::voTemplate, ChooseVoExportFolder, RunVoExport};
 }  // namespace
 
 TForm5::TForm5(TDM& dm, TForm6& form6, const OrganisationProfile& profile,
                const FormContext& context)
-    : dm_(dm), form6_(form6), profile_(profile), context_(context) {
+    : Workbook(dm, profile, context, kVoSide), form6_(form6) {
   setObjectName("Form5");
   setWindowTitle("Заполнение данных по форме IV.6а (Контрольные цифры приема) ВО");
   setFont(SansSerif8());
   singleValues_.resize(kVoSingleValueCount);
 
-  TabItemBuilders builders;
-  builders.grid = [this](QVBoxLayout& content, const TabItem& item) {
-    AddGrid(content, kVoGrids[item.number]);
-  };
-  builders.singleValue = [this](QVBoxLayout& content, int number) {
-    AddSingleValue(content, kVoSingleValues[number]);
-  };
-  builders.annexedForms = [this](QVBoxLayout& content) { AddAnnexedForms(content); };
-  builders.serviceFunctions = [this](QVBoxLayout& content) { AddServiceFunctions(content); };
-  sPageControl1 = AddWorkbookPages(*this, kVoTabSheets, std::size(kVoTabSheets), kVoTabItems,
-                                   static_cast<size_t>(kVoTabItemCount), builders);
+  AddPages(
+      kVoTabSheets, std::size(kVoTabSheets), kVoTabItems, static_cast<size_t>(kVoTabItemCount),
+      [this](QVBoxLayout& content, const TabItem& item) {
+        AddGrid(content, kVoGrids[item.number]);
+      },
+      [this](QVBoxLayout& content, int number) {
+        AddSingleValue(content, kVoSingleValues[number]);
+      });
+  StyleGroups();
 
   resize(823, 774);
   CentreOnScreen(*this);
@@ -96,7 +91,8 @@ void TForm5::AddGrid(QVBoxLayout& layout, const VoGrid& grid) {
 }
 
 void TForm5::AddSingleValue(QVBoxLayout& layout, const VoSingleValue& value) {
-  auto* field = new DataEdit(dm_.DTPokaz_VPO, value.column, layout.parentWidget());
+  auto* field =
+      new DataEdit(context_.messages, dm_.DTPokaz_VPO, value.column, layout.parentWidget());
   field->setObjectName(Numbered("sDBEdit", value.edit));
   // sDBEdit4KeyPress: digits, the comma and backspace only; the validator also filters what a
   // mouse pastes or drops.
@@ -126,10 +122,8 @@ bool TForm5::sDBEdit4KeyPress(const QKeyEvent& key) {
   return !TypesRefusedCharacter(key, IsValueCharacter);
 }
 
-void TForm5::AddAnnexedForms(QVBoxLayout& layout) {
-  sGroupBox2 = AnnexedFormsGroup(
-      context_.messages, [this](const AnnexedForm& form) { OpenAnnexed(form); },
-      layout.parentWidget());
+// The ВО look of the two groups.
+void TForm5::StyleGroups() {
   sGroupBox2->setStyleSheet(QStringLiteral(
       "QGroupBox#sGroupBox2 { font-family: \"Times New Roman\"; font-weight: bold; font-size: "
       "12pt; }"));
@@ -138,26 +132,11 @@ void TForm5::AddAnnexedForms(QVBoxLayout& layout) {
   auto* form51 = sGroupBox2->findChild<QPushButton*>("sButton13");
   setTabOrder(sGroupBox2->findChild<QPushButton*>("sButton9"), form51);
   setTabOrder(form51, form41a);
-  layout.addWidget(sGroupBox2);
-}
-
-void TForm5::AddServiceFunctions(QVBoxLayout& layout) {
-  const ServiceFunctions service = ServiceFunctionsGroup(
-      context_.messages, FileSystemRoot(), [this] { sSpeedButton139Click(); },
-      [this] { sButton1Click(); }, [this] { sSpeedButton140Click(); }, layout.parentWidget());
-  sGroupBox1 = service.group;
-  sEdit1 = service.folder;
   sGroupBox1->setStyleSheet(
       QStringLiteral("QGroupBox#sGroupBox1 { font-weight: bold; font-size: 10pt; } "
                      "QGroupBox#sGroupBox1::title { color: red; }"));
   for (const char* wide : {"sSpeedButton139", "sSpeedButton140"})
     sGroupBox1->findChild<QPushButton*>(wide)->setFixedWidth(kServiceButtonWidth);
-  layout.addWidget(sGroupBox1);
-}
-
-void TForm5::OpenAnnexed(const AnnexedForm& form) {
-  OpenAnnexedForm(context_.messages, context_.desktop, context_.programFolder, profile_.ShortName(),
-                  form.voTemplate);
 }
 
 void TForm5::sSpeedButton139Click() {
@@ -165,46 +144,17 @@ void TForm5::sSpeedButton139Click() {
               profile_.ShortName());
 }
 
-void TForm5::sButton1Click() {
-  if (const std::optional<std::string> folder = ChooseVoExportFolder(context_.folders))
-    sEdit1->setText(QString::fromStdString(*folder));
-}
-
-void TForm5::sSpeedButton140Click() {
-  RunVoExport(dm_, context_.messages, context_.programFolder, sEdit1->text().toStdString(),
-              profile_.Inn(), profile_.HeadName());
-}
-
-// QVSpec holds the level alone on its line 3.
-void TForm5::LoadSpecialities(int level) {
-  ReopenWithSqlLine(dm_.QVSpec, 3, std::to_string(level));
-}
-
 void TForm5::AddRecord(const VoGrid& grid) {
-  const VoGridQuery& query = kVoGridQueries[GridIndex(grid)];
-  form6_.Edit6->setText(QStringLiteral("0"));
-  LoadSpecialities(query.level);
-  form6_.Edit2->setText(QString::fromStdString(dm_.TOrg.FieldText(OrganisationField::kInn)));
-  form6_.Edit3->setText(QString::fromStdString(query.Number()));
-  form6_.Edit4->setText(QString::number(query.level));
-  form6_.setWindowTitle(QStringLiteral("Добавить запись"));
+  form6_.PrepareAdd(kVoGridQueries[GridIndex(grid)]);
   ShowInFront(form6_);
 }
 
 void TForm5::EditRecord(const VoGrid& grid) {
-  const VoGridQuery& query = kVoGridQueries[GridIndex(grid)];
   const Query& rows = *dm_.VoGridQueries()[GridIndex(grid)];
-  if (rows.FieldText(GridField::kKey).empty()) return;
-  form6_.Edit6->setText(QStringLiteral("1"));
-  form6_.Edit2->setText(QString::fromStdString(dm_.TOrg.FieldText(OrganisationField::kInn)));
-  form6_.Edit3->setText(QString::fromStdString(query.Number()));
-  form6_.Edit4->setText(QString::number(query.level));
-  form6_.Edit5->setText(QString::fromStdString(rows.FieldText(GridField::kKey)));
-  form6_.Edit1->setText(QString::fromStdString(rows.FieldText(GridField::kZnachenie)));
-  LoadSpecialities(query.level);
-  form6_.sDBLookupComboBox1->SetKeyValue(rows.FieldText(VoGridField::kFkSpec));
-  form6_.sDBLookupComboBox1Click();
-  form6_.setWindowTitle(QStringLiteral("Редактировать запись"));
+  const std::string key = rows.FieldText(GridField::kKey);
+  if (key.empty()) return;
+  form6_.PrepareEdit(kVoGridQueries[GridIndex(grid)], {key, rows.FieldText(VoGridField::kFkSpec),
+                                                       rows.FieldText(GridField::kZnachenie)});
   ShowInFront(form6_);
 }
 

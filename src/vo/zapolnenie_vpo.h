@@ -1,18 +1,15 @@
 #pragma once
 
-#include <QWidget>
 #include <vector>
 
+#include "ui/workbook.h"
+
 class DataEdit;
-class QGroupBox;
 class QKeyEvent;
-class QLineEdit;
-class QTabWidget;
 class QVBoxLayout;
 class TDM;
 class TForm6;
 class OrganisationProfile;
-struct AnnexedForm;
 struct FormContext;
 struct VoGrid;
 struct VoSingleValue;
@@ -20,15 +17,10 @@ struct VoSingleValue;
 // The ВО workbook: four grids per indicator given by speciality and level, the single values,
 // the annexed forms and the service functions, on 19 tabs. Every member of a handler family
 // below is one function bound to each member's buttons with that member's constants.
-class TForm5 : public QWidget {
+class TForm5 : public Workbook {
   Q_OBJECT
  public:
   TForm5(TDM& dm, TForm6& form6, const OrganisationProfile& profile, const FormContext& context);
-
-  QTabWidget* sPageControl1 = nullptr;
-  QGroupBox* sGroupBox2 = nullptr;  // "Приложения"
-  QGroupBox* sGroupBox1 = nullptr;  // "Сервисные функции"
-  QLineEdit* sEdit1 = nullptr;      // the export folder
 
   // "Добавить запись", "Редактировать запись", "Удалить запись" of a grid.
   void AddRecord(const VoGrid& grid);
@@ -36,11 +28,7 @@ class TForm5 : public QWidget {
   void DeleteRecord(const VoGrid& grid);
   // The save button of a single value.
   void SaveSingleValue(const VoSingleValue& value);
-  // The buttons of "Приложения" and "Сервисные функции".
-  void OpenAnnexed(const AnnexedForm& form);
-  void sSpeedButton139Click();  // the Word report
-  void sButton1Click();         // the export folder
-  void sSpeedButton140Click();  // the export
+  void sSpeedButton139Click() override;  // the Word report
 
  protected:
   // Runs sDBEdit4KeyPress for the five fields it serves.
@@ -51,14 +39,9 @@ class TForm5 : public QWidget {
   static bool sDBEdit4KeyPress(const QKeyEvent& key);
   void AddGrid(QVBoxLayout& layout, const VoGrid& grid);
   void AddSingleValue(QVBoxLayout& layout, const VoSingleValue& value);
-  void AddAnnexedForms(QVBoxLayout& layout);
-  void AddServiceFunctions(QVBoxLayout& layout);
-  void LoadSpecialities(int level);
+  void StyleGroups();
 
-  TDM& dm_;
   TForm6& form6_;
-  const OrganisationProfile& profile_;
-  const FormContext& context_;
   std::vector<DataEdit*> singleValues_;  // as kVoSingleValues
   std::vector<QObject*> digitsOnly_;     // the fields sDBEdit4KeyPress serves
 };

@@ -89,10 +89,10 @@ class SpoLayoutTest : public QObject {
       rows.insert(bar->WrappedTabRect(i).y());
     }
     QVERIFY(rows.size() > 1);
-    w.form2.SetDataTabsEnabled(false);
+    w.form2.SetOrganisationRecorded(false);
     QTest::mouseClick(bar->Tab(16), Qt::LeftButton);
     QCOMPARE(tabs->currentIndex(), 0);
-    w.form2.SetDataTabsEnabled(true);
+    w.form2.SetOrganisationRecorded(true);
     QTest::mouseClick(bar->Tab(16), Qt::LeftButton);
     QCOMPARE(tabs->currentIndex(), 16);
   }
@@ -253,7 +253,7 @@ class SpoLayoutTest : public QObject {
   // clicked at one place.
   void tabsWithAndWithoutTheSkin() {
     SpoWorkbook w;
-    w.form2.SetDataTabsEnabled(true);
+    w.form2.SetOrganisationRecorded(true);
     VerifyTabsDrawnWhereReported(*w.form2.sPageControl1);
     ShippedSkin skin(w.folder.Path());
     VerifyTabsDrawnWhereReported(*w.form2.sPageControl1);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "data/query_families.h"
+#include "data/spo_single_values.h"
 
 namespace {
 struct GridQuery {
@@ -80,19 +81,23 @@ TEST(SpoRowMap, ValueRowsShowTheThreeSingleValuesWithTheirUnits) {
   const RowMap& rows = SpoRowMap();
   struct Expected {
     int row;
-    int source;
+    const char* indicator;  // of the single value it shows
     const char* unit;
     bool italicLabel;
   };
   for (const Expected& e :
-       {Expected{80, kValue10_1, "тыс.руб.", false}, Expected{81, kValue10_2, "тыс.руб.", false},
-        Expected{86, kValue11_2, "м2", true}}) {
+       {Expected{80, "10.1", "тыс.руб.", false}, Expected{81, "10.2", "тыс.руб.", false},
+        Expected{86, "11.2", "м2", true}}) {
     const ReportRow& row = rows[e.row - 1];
     EXPECT_EQ(row.kind, RowKind::ValueRow) << e.row;
-    EXPECT_EQ(row.valueSource, e.source) << e.row;
+    ASSERT_GE(row.valueSource, 0) << e.row;
+    ASSERT_LT(row.valueSource, kSpoSingleValueCount) << e.row;
+    EXPECT_STREQ(kSpoSingleValueQueries[row.valueSource].indicator, e.indicator) << e.row;
     EXPECT_EQ(row.cells[2], e.unit) << e.row;
     EXPECT_EQ(row.italicLabel, e.italicLabel) << e.row;
   }
+  // No other number stands for one of them.
+  EXPECT_THROW(SpoSingleValueIndex("11.1"), std::invalid_argument);
 }
 
 TEST(SpoRowMap, FundingLinesOfIndicator6NameTheirSourceAfterThreeBlanks) {

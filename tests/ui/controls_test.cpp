@@ -4,7 +4,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "data/db_error.h"
 #include "data/tdm.h"
+#include "support/fakes.h"
 #include "support/test_program_folder.h"
 #include "ui/data_edit.h"
 #include "ui/data_grid.h"
@@ -18,6 +20,7 @@ struct OpenDatabase {
     dm.OpenQueries();
   }
   TestProgramFolder folder;
+  ScriptedMessages messages;
   TDM dm;
 };
 
@@ -34,6 +37,22 @@ void ListType(TDM& dm, int type) {
   dm.Q_Spec_sluj.Open();
 }
 
+// Throws at one kind of event, as the data layer may while a control fills or moves a dataset.
+class FailingListener : public DataListener {
+ public:
+  FailingListener(Dataset& dataset, DataEvent failing) : dataset_(dataset), failing_(failing) {
+    dataset_.Subscribe(this);
+  }
+  ~FailingListener() override { dataset_.Unsubscribe(this); }
+  void DataChanged(DataEvent event) override {
+    if (event == failing_) throw DbError("сбой набора данных");
+  }
+
+ private:
+  Dataset& dataset_;
+  DataEvent failing_;
+};
+
 std::string KeyOfCode(Dataset& list, const std::string& code) {
   for (int row = 0; row < list.RecordCount(); ++row)
     if (list.RowFieldText(row, list.FieldIndex("Kod_Progr")) == code)
@@ -48,8 +67,9 @@ class ControlsTest : public QObject {
   // Bound before the dataset opens, as the forms are at start-up.
   void gridShowsTheRowsOnceOpened() {
     TestProgramFolder folder;
+    ScriptedMessages messages;
     TDM dm;
-    DataGrid grid(dm.DTProgr_Podg, ProgrammeColumns());
+    DataGrid grid(messages, dm.DTProgr_Podg, ProgrammeColumns());
     QCOMPARE(grid.model()->rowCount(), 0);
     dm.Connect(folder.DatabasePath(), DatabasePasswordSetting());
     dm.OpenTables();
@@ -67,7 +87,7 @@ class ControlsTest : public QObject {
   void selectionAndCurrentRowFollowEachOther() {
     OpenDatabase db;
     Dataset& table = db.dm.TProgr_Podg;
-    DataGrid grid(db.dm.DTProgr_Podg, ProgrammeColumns());
+    DataGrid grid(db.messages, db.dm.DTProgr_Podg, ProgrammeColumns());
 
     table.MoveTo(5);
     QCOMPARE(grid.currentIndex().row(), 5);
@@ -95,7 +115,7 @@ class ControlsTest : public QObject {
   void gridFollowsAFilter() {
     OpenDatabase db;
     Dataset& table = db.dm.TProgr_Podg;
-    DataGrid grid(db.dm.DTProgr_Podg, ProgrammeColumns());
+    DataGrid grid(db.messages, db.dm.DTProgr_Podg, ProgrammeColumns());
     table.SetFilter("Kod_Progr=49.02.01");
     table.SetFiltered(true);
     QCOMPARE(grid.model()->rowCount(), 1);
@@ -108,9 +128,10 @@ class ControlsTest : public QObject {
   void gridModelKeepsTheModelRules() {
     OpenDatabase db;
     Dataset& table = db.dm.TPokaz_Org;
-    DataGrid grid(db.dm.DTPokaz_Org, {{"ID_Pokazatel", "ID", 50, true},
-                                      {"FK_Nomer_Pokazat", "Номер", 50, false},
-                                      {"Znachenie", "Значение", 90, false}});
+    DataGrid grid(db.messages, db.dm.DTPokaz_Org,
+                  {{"ID_Pokazatel", "ID", 50, true},
+                   {"FK_Nomer_Pokazat", "Номер", 50, false},
+                   {"Znachenie", "Значение", 90, false}});
     QAbstractItemModelTester tester(grid.model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
     for (const char* value : {"a", "b", "c"}) {
@@ -142,7 +163,7 @@ class ControlsTest : public QObject {
   void editShowsAndBuffersItsField() {
     OpenDatabase db;
     Dataset& table = db.dm.TProgr_Podg;
-    DataEdit edit(db.dm.DTProgr_Podg, "Kod_Progr");
+    DataEdit edit(db.messages, db.dm.DTProgr_Podg, "Kod_Progr");
     const QString stored = QString::fromStdString(table.FieldTextByName("Kod_Progr"));
     QCOMPARE(edit.text(), stored);
 
@@ -171,6 +192,42 @@ class ControlsTest : public QObject {
     QCOMPARE(table.State(), DatasetState::Browse);
     table.SetFiltered(false);
     QCOMPARE(edit.text(), stored);
+  }
+
+  // What the data layer throws while an edit's typing fills the buffer, or while a grid moves
+  // the dataset to the selected row, ends in the error box; both controls go on working.
+  void dataLayerFailuresInControlsEndInTheErrorBox() {
+    OpenDatabase db;
+    Dataset& table = db.dm.TProgr_Podg;
+    DataEdit edit(db.messages, db.dm.DTProgr_Podg, "Kod_Progr");
+    DataGrid grid(db.messages, db.dm.DTProgr_Podg, ProgrammeColumns());
+    const auto shownError = [&db] {
+      const bool shown = db.messages.shown.size() == 1 &&
+                         db.messages.shown[0].kind == ScriptedMessages::Kind::Error &&
+                         db.messages.shown[0].text == "сбой набора данных";
+      db.messages.Clear();
+      return shown;
+    };
+
+    {
+      const FailingListener failing(table, DataEvent::StateChanged);
+      QTest::keyClicks(&edit, "9");
+    }
+    QVERIFY(shownError());
+    table.Cancel();
+    QTest::keyClicks(&edit, "8");
+    QCOMPARE(table.State(), DatasetState::Edit);
+    QCOMPARE(table.FieldTextByName("Kod_Progr"), edit.text().toStdString());
+    table.Cancel();
+
+    {
+      const FailingListener failing(table, DataEvent::Moved);
+      grid.selectRow(3);
+    }
+    QVERIFY(shownError());
+    grid.selectRow(5);
+    QCOMPARE(table.CurrentIndex(), 5);
+    QVERIFY(db.messages.shown.empty());
   }
 
   void lookupHoldsItsKeyAcrossReloads() {
