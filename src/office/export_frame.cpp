@@ -3,7 +3,7 @@
 #include "data/dataset.h"
 #include "office/package/office_error.h"
 #include "office/select_folder.h"
-#include "ui/messages.h"
+#include "services/messages.h"
 
 namespace {
 constexpr const char* kTemplateName = "Vigruzka";

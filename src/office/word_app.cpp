@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <random>
 
-#include "office/desktop.h"
 #include "office/docx/documents_folder.h"
 #include "office/package/office_error.h"
-#include "ui/messages.h"
+#include "services/desktop.h"
+#include "services/messages.h"
 
 namespace fs = std::filesystem;
 

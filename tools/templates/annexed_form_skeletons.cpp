@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "office/annexed_forms.h"
 #include "office/docx/word_document.h"
+#include "services/annexed_forms.h"
 
 namespace {
 // A text that names the programmes: secondary vocational (СПО) or higher (ВО) wording.

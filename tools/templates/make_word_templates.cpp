@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <iostream>
 
-#include "office/annexed_forms.h"
 #include "office/package/office_error.h"
+#include "services/annexed_forms.h"
 #include "templates/annexed_form_skeletons.h"
 #include "templates/report_template_parts.h"
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "messages.h"
+#include "services/messages.h"
 
 // Every event handler runs inside this guard: an exception ends the handler and its message
 // is shown in the error box; the program goes on.

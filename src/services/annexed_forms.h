@@ -1,8 +1,13 @@
-#include "office/annexed_forms.h"
+#pragma once
 
-#include "office/word_app.h"
-
-const AnnexedForm kAnnexedForms[7] = {
+// The seven annexed-form buttons of the group "Приложения", the same on both workbooks.
+struct AnnexedForm {
+  const char* button;  // object name: sButton2 …
+  const char* caption;
+  const char* spoTemplate;  // relative to the program folder, '/' separated
+  const char* voTemplate;
+};
+inline constexpr AnnexedForm kAnnexedForms[] = {
     {"sButton2", "Форма 1. Заявление на участие в конкурсе", "Pril/F1.doc", "Pril/F1_vpo.doc"},
     {"sButton3", "Форма 2.1. Предложения по установлению КЦП (аккредитованные)", "Pril/F2_1.doc",
      "Pril/F2_1_vpo.doc"},
@@ -16,10 +21,3 @@ const AnnexedForm kAnnexedForms[7] = {
     {"sButton13", "Форма 5.1. Сведения о наличии профессионально-общественной аккредитации",
      "Pril/F5_1.doc", "Pril/F5_1_vpo.doc"},
 };
-
-void OpenAnnexedForm(Messages& messages, Desktop& desktop, const std::string& programFolder,
-                     const std::string& shortName, const std::string& relativeTemplate) {
-  const std::unique_ptr<WordApp> word =
-      OpenWordTemplate(messages, desktop, programFolder, relativeTemplate, shortName);
-  if (word) word->MakeVisible();
-}
