@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "export_bench_database.h"
-#include "office/sheet_workbook.h"
+#include "office/xlsx/sheet_workbook.h"
 #include "spo/spo_export.h"
 #include "support/fakes.h"
 

@@ -7,7 +7,7 @@ kvotar_warnings(kv_export_bench_data)
 add_executable(sheet_benchmark export_benchmark.cpp)
 target_compile_definitions(sheet_benchmark PRIVATE
   KVOTAR_SHEET_TEMPLATE="${KVOTAR_TEMPLATE_DIR}/Vigruzka")
-target_link_libraries(sheet_benchmark PRIVATE kv_spo_export kv_sheet kv_export_bench_data
+target_link_libraries(sheet_benchmark PRIVATE kv_spo_export kv_xlsx kv_export_bench_data
   benchmark::benchmark)
 kvotar_warnings(sheet_benchmark)
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "office/word_document.h"
+#include "office/docx/word_document.h"
 #include "report_database.h"
 #include "spo_report/spo_report.h"
 #include "support/fakes.h"

@@ -3,9 +3,9 @@
 #include "app/dobredspec.h"
 #include "app/glavn.h"
 #include "data/tdm.h"
+#include "services/form_context.h"
 #include "spo/dobred.h"
 #include "spo/zapolnenie.h"
-#include "ui/form_context.h"
 #include "vo/dobred_vpo.h"
 #include "vo/zapolnenie_vpo.h"
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ui/organisation_profile.h"
+#include "services/organisation_profile.h"
 
 class InnEdit;
 class QLineEdit;

@@ -10,8 +10,8 @@
 #include "app/organisation_record.h"
 #include "app/skin.h"
 #include "data/tdm.h"
+#include "services/form_context.h"
 #include "ui/connect_guarded.h"
-#include "ui/form_context.h"
 #include "ui/window_placement.h"
 
 namespace {

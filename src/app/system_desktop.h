@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "office/desktop.h"
+#include "services/desktop.h"
 
 // The user's desktop: its default application for word-processing documents opens them, else a
 // word processor found on PATH. Both are looked up once, the desktop's default in the background

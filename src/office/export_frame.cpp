@@ -1,9 +1,9 @@
 #include "office/export_frame.h"
 
 #include "data/dataset.h"
-#include "office/office_error.h"
+#include "office/package/office_error.h"
 #include "office/select_folder.h"
-#include "ui/messages.h"
+#include "services/messages.h"
 
 namespace {
 constexpr const char* kTemplateName = "Vigruzka";

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "office/sheet_workbook.h"
+#include "office/xlsx/sheet_workbook.h"
 
 class Dataset;
 class FolderChooser;

@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "office/export_frame.h"
-#include "office/file_replace.h"
+#include "office/package/file_replace.h"
 
 namespace {
 constexpr char kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);

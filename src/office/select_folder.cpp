@@ -1,6 +1,6 @@
 #include "office/select_folder.h"
 
-#include "office/folder_chooser.h"
+#include "services/folder_chooser.h"
 
 std::string FileSystemRoot() {
 #ifdef _WIN32

@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <random>
 
-#include "office/desktop.h"
-#include "office/office_error.h"
-#include "ui/messages.h"
+#include "office/docx/documents_folder.h"
+#include "office/package/office_error.h"
+#include "services/desktop.h"
+#include "services/messages.h"
 
 namespace fs = std::filesystem;
 
@@ -49,7 +50,7 @@ std::string WordApp::MakeVisible() {
   std::error_code error;
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, error);
   if (error)
-    throw OfficeError("Не удалось закрыть доступ к файлу «" + path + "»: " + error.message());
+    throw OfficeError("Не удалось закрыть доступ к файлу " + Quoted(path) + ": " + error.message());
   if (!desktop_.OpenDocument(path)) messages_.Error(std::string(kNotOpened) + "\r" + path);
   return path;
 }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "word_document.h"
+#include "office/docx/word_document.h"
 
 class Desktop;
 class Messages;
@@ -27,11 +27,6 @@ class WordApp {
   Desktop& desktop_;
   std::unique_ptr<WordDocument> document_;
 };
-
-// Where MakeVisible puts the documents it hands to the desktop: a folder of this run that only
-// the user can enter, made safely on first use (again if it has gone) in the user's runtime
-// folder or the system's temporary folder. Throws OfficeError when it cannot be made.
-std::string GeneratedDocumentsFolder();
 
 // "КЦП-СПО(ВО) 2019/2020 - " followed by the short name as the profile shows it.
 std::string DocumentHeaderText(const std::string& shortName);

@@ -9,10 +9,10 @@
 #include "data/field_positions.h"
 #include "data/row_writes.h"
 #include "data/tdm.h"
+#include "services/form_context.h"
+#include "services/messages.h"
 #include "spo/spo_grids.h"
-#include "ui/form_context.h"
 #include "ui/lookup_combo.h"
-#include "ui/messages.h"
 #include "ui/window_placement.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "data/field_positions.h"
 #include "data/tdm.h"
 #include "office/word_app.h"
+#include "services/messages.h"
 #include "spo_report/report_table.h"
-#include "ui/messages.h"
 
 namespace {
 constexpr char kTemplate[] = "Pril.doc";

@@ -2,7 +2,7 @@
 
 #include "data/field_positions.h"
 #include "data/tdm.h"
-#include "office/word_document.h"
+#include "office/docx/word_document.h"
 
 namespace {
 constexpr int kLeft = 0;

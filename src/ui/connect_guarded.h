@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "ui/handler_guard.h"
+#include "services/handler_guard.h"
 
 namespace connect_guarded_detail {
 template <typename... Args>

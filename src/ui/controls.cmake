@@ -10,9 +10,14 @@ add_library(kv_controls STATIC
   wrapping_tab_widget.cpp
   workbook_widgets.cpp
   workbook_pages.cpp
-  workbook.cpp
   value_dialog.cpp
   grid_row_delete.cpp)
-target_link_libraries(kv_controls PUBLIC kv_data kv_messages kv_word Qt6::Widgets)
+target_link_libraries(kv_controls PUBLIC kv_data kv_services Qt6::Widgets)
 set_target_properties(kv_controls PROPERTIES AUTOMOC ON)
 kvotar_warnings(kv_controls)
+
+# The base both workbooks share; its buttons run the office steps.
+add_library(kv_workbook STATIC workbook.cpp)
+target_link_libraries(kv_workbook PUBLIC kv_controls kv_office)
+set_target_properties(kv_workbook PROPERTIES AUTOMOC ON)
+kvotar_warnings(kv_workbook)

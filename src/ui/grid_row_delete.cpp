@@ -3,7 +3,7 @@
 #include "data/dataset.h"
 #include "data/field_positions.h"
 #include "data/row_writes.h"
-#include "ui/messages.h"
+#include "services/messages.h"
 
 void DeleteGridRow(Messages& messages, Dataset& table, const std::string& keyColumn,
                    Dataset& rows) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "office/folder_chooser.h"
+#include "services/folder_chooser.h"
 
 // The folder browser: the platform's folder dialog over the active window.
 class QtFolderChooser : public FolderChooser {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/messages.h"
+#include "services/messages.h"
 
 // The message boxes of the program, captioned "Квотар", over the active window.
 class QtMessages : public Messages {

@@ -4,10 +4,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "office/annexed_forms.h"
+#include "office/open_annexed_form.h"
 #include "office/select_folder.h"
-#include "ui/form_context.h"
-#include "ui/organisation_profile.h"
+#include "services/annexed_forms.h"
+#include "services/form_context.h"
+#include "services/organisation_profile.h"
 #include "ui/workbook_widgets.h"
 
 Workbook::Workbook(TDM& dm, const OrganisationProfile& profile, const FormContext& context,

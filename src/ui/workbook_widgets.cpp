@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "office/annexed_forms.h"
+#include "services/annexed_forms.h"
 #include "ui/connect_guarded.h"
 #include "ui/data_grid.h"
 

@@ -10,7 +10,7 @@
 #include "data/field_positions.h"
 #include "data/row_writes.h"
 #include "data/tdm.h"
-#include "ui/form_context.h"
+#include "services/form_context.h"
 #include "ui/lookup_combo.h"
 #include "ui/window_placement.h"
 #include "ui/workbook_widgets.h"

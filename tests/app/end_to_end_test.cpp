@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "app/app_harness.h"
-#include "office/xlsx_read_back.h"
+#include "office/xlsx/xlsx_read_back.h"
 #include "spo_report/docx_reader.h"
 #include "ui/data_grid.h"
 #include "ui/lookup_combo.h"

@@ -3,8 +3,8 @@
 #include <climits>
 
 #include "office/export_frame.h"
-#include "office/sheet_workbook.h"
-#include "sheet_test_folder.h"
+#include "office/xlsx/sheet_test_folder.h"
+#include "office/xlsx/sheet_workbook.h"
 
 namespace {
 struct NameCase {

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "docx_read_back.h"
-#include "office/annexed_forms.h"
-#include "office/office_error.h"
+#include "office/docx/documents_folder.h"
+#include "office/docx/docx_read_back.h"
+#include "office/open_annexed_form.h"
+#include "office/package/office_error.h"
+#include "services/annexed_forms.h"
 #include "support/fakes.h"
 #include "support/test_program_folder.h"
 

@@ -7,9 +7,9 @@
 
 #include "data/tdm.h"
 #include "office/export_frame.h"
-#include "office/office_error.h"
-#include "office/sheet_test_folder.h"
-#include "office/xlsx_read_back.h"
+#include "office/package/office_error.h"
+#include "office/xlsx/sheet_test_folder.h"
+#include "office/xlsx/xlsx_read_back.h"
 #include "support/fakes.h"
 #include "support/test_program_folder.h"
 

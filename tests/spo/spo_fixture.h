@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "data/tdm.h"
+#include "services/form_context.h"
+#include "services/organisation_profile.h"
 #include "spo/dobred.h"
 #include "spo/zapolnenie.h"
 #include "support/fakes.h"
 #include "support/test_program_folder.h"
-#include "ui/form_context.h"
 #include "ui/form_fixture.h"
-#include "ui/organisation_profile.h"
 
 class DataGrid;
 class QPushButton;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <set>
 
-#include "office/annexed_forms.h"
+#include "services/annexed_forms.h"
 #include "spo_fixture.h"
 
 class SpoServicesTest : public QObject {

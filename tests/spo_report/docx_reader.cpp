@@ -2,8 +2,8 @@
 
 #include <pugixml.hpp>
 
-#include "office/docx_read_back.h"
-#include "office/docx_resolved_format.h"
+#include "office/docx/docx_read_back.h"
+#include "office/docx/docx_resolved_format.h"
 
 namespace {
 // Text of a sequence of paragraphs with the resolved format of the first.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "office/word_document.h"
+#include "office/docx/word_document.h"
 
 // A document that only records the operations made on it, one line each, in order.
 class RecordingDocument : public WordDocument, WordSelection, WordTable {

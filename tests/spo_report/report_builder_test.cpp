@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "office/word_document.h"
+#include "office/docx/word_document.h"
 #include "report_fixture.h"
 
 namespace {

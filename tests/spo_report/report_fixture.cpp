@@ -1,7 +1,7 @@
 #include "report_fixture.h"
 
+#include "services/handler_guard.h"
 #include "support/data_module_seed.h"
-#include "ui/handler_guard.h"
 
 namespace {
 // The first row of `table` whose field `key` reads `value`; -1 when none does.

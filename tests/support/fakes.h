@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "office/desktop.h"
-#include "office/folder_chooser.h"
-#include "ui/messages.h"
+#include "services/desktop.h"
+#include "services/folder_chooser.h"
+#include "services/messages.h"
 
 // Records every message; answers warnings from a script (Yes when the script is empty).
 class ScriptedMessages : public Messages {

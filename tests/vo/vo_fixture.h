@@ -4,11 +4,11 @@
 #include <string>
 
 #include "data/tdm.h"
+#include "services/form_context.h"
+#include "services/organisation_profile.h"
 #include "support/fakes.h"
 #include "support/test_program_folder.h"
-#include "ui/form_context.h"
 #include "ui/form_fixture.h"
-#include "ui/organisation_profile.h"
 #include "vo/dobred_vpo.h"
 #include "vo/zapolnenie_vpo.h"
 

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <set>
 
-#include "office/annexed_forms.h"
+#include "services/annexed_forms.h"
 #include "ui/data_edit.h"
 #include "ui/data_grid.h"
 #include "ui/lookup_combo.h"

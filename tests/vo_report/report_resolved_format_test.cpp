@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "office/docx_read_back.h"
-#include "office/docx_resolved_format.h"
+#include "office/docx/docx_read_back.h"
+#include "office/docx/docx_resolved_format.h"
 #include "vo_report_fixture.h"
 
 namespace {

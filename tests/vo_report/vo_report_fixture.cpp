@@ -1,6 +1,6 @@
 #include "vo_report_fixture.h"
 
-#include "ui/handler_guard.h"
+#include "services/handler_guard.h"
 #include "vo_report/vo_report.h"
 
 const char* const kPokazVpoColumns[26] = {"1_1",  "1_2",  "1_3",  "1_4",  "2_3",  "6_1",  "6_2",
