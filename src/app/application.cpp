@@ -1,4 +1,4 @@
-#include "application.h"
+#include "app/application.h"
 
 // Members that come later are only bound here, never used, until the event loop runs.
 KvotarApplication::KvotarApplication(FormContext context)

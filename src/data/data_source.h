@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dataset.h"
+#include "data/dataset.h"
 
 // Controls bound to a data source hear of every change of its dataset.
 class DataListener {

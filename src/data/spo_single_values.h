@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "query_families.h"
+#include "data/query_families.h"
 
 // A single value of the СПО side: its query, and the indicator number its Dop_Pokaz row carries
 // in FK_Nomer_Pokazat. The workbook's fields, the rows the first save seeds and the report's

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "connection.h"
-#include "data_source.h"
-#include "dataset.h"
-#include "query_families.h"
+#include "data/connection.h"
+#include "data/data_source.h"
+#include "data/dataset.h"
+#include "data/query_families.h"
 
 // The data module: the connection, the ten table datasets, the 118 named queries and their
 // data sources, all addressable by name (DM.QR1_1, DM.query("QR1_1"), DM.DTPokaz_VPO).

@@ -1,4 +1,4 @@
-#include "dobred.h"
+#include "spo/dobred.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

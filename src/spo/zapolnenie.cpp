@@ -1,4 +1,4 @@
-#include "zapolnenie.h"
+#include "spo/zapolnenie.h"
 
 #include <QGroupBox>
 #include <QTabWidget>
