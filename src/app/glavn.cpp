@@ -29,8 +29,8 @@ QPushButton* Button(QWidget* parent, const char* name, const char* text) {
 }
 }  // namespace
 
-TForm1::TForm1(TDM& dm, TForm4& form4, const FormContext& context)
-    : dm_(dm), form4_(form4), context_(context) {
+TForm1::TForm1(TDM& dm, std::function<TForm4&()> profile, const FormContext& context)
+    : dm_(dm), profile_(std::move(profile)), context_(context) {
   setObjectName("Form1");
   setWindowFlag(Qt::FramelessWindowHint);
   setAttribute(Qt::WA_StyledBackground);  // without a frame, the skin draws its edge
@@ -77,12 +77,13 @@ void TForm1::FormShow() {
 
 void TForm1::sButton1Click() {
   const OrganisationTexts recorded = RecordedOrganisation(dm_);
+  TForm4& profile = profile_();
   if (recorded.name.empty()) {
-    form4_.ClearOrganisation();
+    profile.ClearOrganisation();
   } else {
-    form4_.ShowOrganisation(recorded);
+    profile.ShowOrganisation(recorded);
   }
-  form4_.show();
+  profile.show();
   hide();
 }
 

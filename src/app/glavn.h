@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -9,11 +10,11 @@ class TForm4;
 struct FormContext;
 
 // The start window: opens the database when first shown, then leads to the profile or ends
-// the program.
+// the program. The profile is asked for only when it is to be shown.
 class TForm1 : public QWidget {
   Q_OBJECT
  public:
-  TForm1(TDM& dm, TForm4& form4, const FormContext& context);
+  TForm1(TDM& dm, std::function<TForm4&()> profile, const FormContext& context);
 
   QLabel* sLabel1;
   QPushButton* sButton1;
@@ -28,7 +29,7 @@ class TForm1 : public QWidget {
   void sButton2Click();
 
   TDM& dm_;
-  TForm4& form4_;
+  std::function<TForm4&()> profile_;
   const FormContext& context_;
   bool shown_ = false;
 };

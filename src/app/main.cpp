@@ -21,6 +21,6 @@ int main(int argc, char* argv[]) {
   QtFolderChooser folders;
   KvotarApplication application(FormContext{
       messages, desktop, folders, QCoreApplication::applicationDirPath().toStdString() + "/"});
-  application.Form1.show();
+  application.Start();
   return QApplication::exec();
 }

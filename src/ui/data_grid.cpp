@@ -6,6 +6,37 @@
 
 #include "ui/connect_guarded.h"
 
+namespace {
+// The row indicator. Qt measures the first and last hundred sections for the header's width;
+// here they differ only by the marked row and by their place (first, middle, last), so one
+// section of each kind gives the same width at a fraction of the work.
+class RowIndicatorHeader : public QHeaderView {
+ public:
+  RowIndicatorHeader(const DataGridModel& model, QWidget* parent)
+      : QHeaderView(Qt::Vertical, parent), model_(model) {}
+
+  QSize sizeHint() const override {
+    constexpr int kMeasured = 100;  // as Qt does, at each end
+    const int sections = count();
+    const int current = model_.CurrentRow();
+    const auto measured = [&](int section) {
+      return section < kMeasured || section >= std::max(kMeasured, sections - kMeasured);
+    };
+    QSize hint(0, 0);
+    int middle = -1;
+    for (int section = 1; section < sections - 1 && middle < 0; ++section)
+      if (section != current && measured(section)) middle = section;
+    for (int section : {0, sections - 1, middle, current})
+      if (section >= 0 && section < sections && measured(section))
+        hint = hint.expandedTo(sectionSizeFromContents(section));
+    return hint;
+  }
+
+ private:
+  const DataGridModel& model_;
+};
+}  // namespace
+
 DataGridModel::DataGridModel(DataSource& source, std::vector<GridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), source_(source), columns_(std::move(columns)) {
   positions_.assign(columns_.size(), -1);
@@ -84,6 +115,9 @@ void DataGridModel::FollowCurrentRow(bool reloaded) {
 DataGrid::DataGrid(Messages& messages, DataSource& source, std::vector<GridColumn> columns,
                    QWidget* parent)
     : QTableView(parent), model_(source, std::move(columns)) {
+  auto* rows = new RowIndicatorHeader(model_, this);
+  rows->setSectionsClickable(true);  // as the view's own header
+  setVerticalHeader(rows);
   setModel(&model_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -19,13 +19,13 @@ AppHarness::AppHarness() = default;
 
 AppHarness::~AppHarness() { DeactivateSkin(); }
 
-void AppHarness::Start() { app.Form1.show(); }
+void AppHarness::Start() { app.Start(); }
 
 void AppHarness::Continue() { QTest::mouseClick(app.Form1.sButton1, Qt::LeftButton); }
 
 void AppHarness::FillProfile(const QString& name, const QString& director, const QString& inn,
                              const QString& address, const QString& shortName) {
-  TForm4& profile = app.Form4;
+  TForm4& profile = app.Form4();
   profile.Edit1->setText(name);
   profile.Edit2->setText(director);
   profile.MaskEdit1->setText(inn);
@@ -33,7 +33,7 @@ void AppHarness::FillProfile(const QString& name, const QString& director, const
   profile.sEdit2->setText(shortName);
 }
 
-void AppHarness::Save() { QTest::mouseClick(app.Form4.sBitBtn1, Qt::LeftButton); }
+void AppHarness::Save() { QTest::mouseClick(app.Form4().sBitBtn1, Qt::LeftButton); }
 
 void AppHarness::Execute(const std::string& sql) {
   Connection connection;

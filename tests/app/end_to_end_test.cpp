@@ -61,56 +61,56 @@ class EndToEndTest : public QObject {
     harness.Start();
     QVERIFY(app.Form1.isVisible());
     Press(app.Form1, "sButton1");
-    QVERIFY(app.Form4.isVisible());
+    QVERIFY(app.Form4().isVisible());
     QVERIFY(!app.Form1.isVisible());
 
     // The first save records the organisation and its seed rows.
-    Type(app.Form4, "Edit1", "ГБПОУ «Вельдорский колледж»");
-    Type(app.Form4, "Edit2", "Петров П.П.");
-    Type(app.Form4, "MaskEdit1", "7701234567");
-    Type(app.Form4, "Edit3", "г. Вельдор, ул. Мира, 1");
-    Type(app.Form4, "sEdit2", "ВК");
-    Press(app.Form4, "sBitBtn1");
+    Type(app.Form4(), "Edit1", "ГБПОУ «Вельдорский колледж»");
+    Type(app.Form4(), "Edit2", "Петров П.П.");
+    Type(app.Form4(), "MaskEdit1", "7701234567");
+    Type(app.Form4(), "Edit3", "г. Вельдор, ул. Мира, 1");
+    Type(app.Form4(), "sEdit2", "ВК");
+    Press(app.Form4(), "sBitBtn1");
     QVERIFY(messages.shown.empty());
-    QCOMPARE(Named<QPushButton>(app.Form4, "sBitBtn1").text(), QString("Сохранить изменения"));
+    QCOMPARE(Named<QPushButton>(app.Form4(), "sBitBtn1").text(), QString("Сохранить изменения"));
     QCOMPARE(harness.Count("Organisation"), 1);
 
-    Press(app.Form4, "sBitBtn2");
-    QVERIFY(app.Form2.isVisible());
+    Press(app.Form4(), "sBitBtn2");
+    QVERIFY(app.Form2().isVisible());
 
     // A value for indicator 2.1, programme type 1, through the value dialog.
-    auto& grid = Named<DataGrid>(app.Form2, "DBGridEh3");
-    ShowTabOf(app.Form2, grid);
-    Press(app.Form2, "sSpeedButton7");
-    QVERIFY(app.Form3.isVisible());
-    auto& code = Named<LookupCombo>(app.Form3, "sDBLookupComboBox1");
+    auto& grid = Named<DataGrid>(app.Form2(), "DBGridEh3");
+    ShowTabOf(app.Form2(), grid);
+    Press(app.Form2(), "sSpeedButton7");
+    QVERIFY(app.Form3().isVisible());
+    auto& code = Named<LookupCombo>(app.Form3(), "sDBLookupComboBox1");
     const int programme = code.findText("08.01.01");
     QVERIFY(programme >= 0);
     code.setCurrentIndex(programme);
     emit code.activated(programme);
-    const QString name = Named<LookupCombo>(app.Form3, "sDBLookupComboBox2").currentText();
+    const QString name = Named<LookupCombo>(app.Form3(), "sDBLookupComboBox2").currentText();
     QCOMPARE(name, QString("Изготовитель арматурных сеток и каркасов"));
-    Type(app.Form3, "Edit1", "12,5");
-    Press(app.Form3, "sBitBtn1");
+    Type(app.Form3(), "Edit1", "12,5");
+    Press(app.Form3(), "sBitBtn1");
     QVERIFY(messages.shown.empty());
-    QVERIFY(!app.Form3.isVisible());
+    QVERIFY(!app.Form3().isVisible());
     QCOMPARE(grid.model()->rowCount(), 1);
     QCOMPARE(GridCell(grid, 0, 0), QString("08.01.01"));
     QCOMPARE(GridCell(grid, 0, 1), name);
     QCOMPARE(GridCell(grid, 0, 2), QString("12,5"));
 
     // The first save's seed row stands behind the single value, so typing there reaches it.
-    ShowTabOf(app.Form2, Named(app.Form2, "sDBEdit1"));
-    QCOMPARE(Named<QLineEdit>(app.Form2, "sDBEdit1").text(), QString("0"));
-    Type(app.Form2, "sDBEdit1", "45");
-    Press(app.Form2, "sSpeedButton124");
+    ShowTabOf(app.Form2(), Named(app.Form2(), "sDBEdit1"));
+    QCOMPARE(Named<QLineEdit>(app.Form2(), "sDBEdit1").text(), QString("0"));
+    Type(app.Form2(), "sDBEdit1", "45");
+    Press(app.Form2(), "sSpeedButton124");
     QVERIFY(messages.shown.empty());
     QCOMPARE(harness.Select("SELECT Znachenie FROM Dop_Pokaz WHERE FK_Nomer_Pokazat = '10.1'"),
              (std::vector<std::vector<std::string>>{{"45"}}));
 
     // The report: 89 fixed rows and the one record row below the sub-heading of 2.1, type 1.
-    ShowTabOf(app.Form2, Named(app.Form2, "sSpeedButton139"));
-    Press(app.Form2, "sSpeedButton139");
+    ShowTabOf(app.Form2(), Named(app.Form2(), "sSpeedButton139"));
+    Press(app.Form2(), "sSpeedButton139");
     QCOMPARE(messages.Texts(), (std::vector<std::string>{
                                    "Подождите!!!\rИдет процесс формирования отчета!!!",
                                    "Отчет сформирован!!!\rОтформатируйте его и распечатайте!!!"}));
@@ -132,9 +132,9 @@ class EndToEndTest : public QObject {
     const std::string folder = harness.folder.Path() + "выгрузка";
     std::filesystem::create_directory(folder);
     harness.folders.answer = folder;
-    Press(app.Form2, "sButton1");
-    QCOMPARE(app.Form2.sEdit1->text(), QString::fromStdString(folder));
-    Press(app.Form2, "sSpeedButton140");
+    Press(app.Form2(), "sButton1");
+    QCOMPARE(app.Form2().sEdit1->text(), QString::fromStdString(folder));
+    Press(app.Form2(), "sSpeedButton140");
     const std::string exported = folder + "/spo_7701234567_Петров П.П..qrx";
     QCOMPARE(messages.Texts(), std::vector<std::string>{"Выгрузка сохранена\r" + exported});
     QCOMPARE(messages.shown[0].kind, ScriptedMessages::Kind::Information);

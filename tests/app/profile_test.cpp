@@ -61,14 +61,14 @@ void VerifySeeded(AppHarness& harness, const std::string& inn) {
 }
 
 void VerifyRecordedState(AppHarness& harness, bool recorded) {
-  TForm4& profile = harness.app.Form4;
+  TForm4& profile = harness.app.Form4();
   QCOMPARE(profile.sBitBtn1->text(),
            QString(recorded ? "Сохранить изменения" : "Сохранить данные"));
   QCOMPARE(profile.sBitBtn2->isVisible(), recorded);
   QCOMPARE(profile.sBitBtn3->isVisible(), recorded);
   for (int sheet = 2; sheet <= 17; ++sheet)
-    QCOMPARE(harness.app.Form2.DataTabEnabled(sheet), recorded);
-  QCOMPARE(harness.app.Form2.sGroupBox2->isVisibleTo(&harness.app.Form2), recorded);
+    QCOMPARE(harness.app.Form2().DataTabEnabled(sheet), recorded);
+  QCOMPARE(harness.app.Form2().sGroupBox2->isVisibleTo(&harness.app.Form2()), recorded);
 }
 }  // namespace
 
@@ -77,7 +77,7 @@ class ProfileTest : public QObject {
  private slots:
   void layoutIsTheProfiles() {
     AppHarness harness;
-    TForm4& profile = harness.app.Form4;
+    TForm4& profile = harness.app.Form4();
     QCOMPARE(profile.windowTitle(), QString("Пользователь"));
     QVERIFY(!(profile.windowFlags() & Qt::FramelessWindowHint));
     QCOMPARE(profile.size(), QSize(768, 339));  // the client area of a 784 × 377 window
@@ -175,7 +175,7 @@ class ProfileTest : public QObject {
     TDM& dm = harness.app.DM;
     QCOMPARE(dm.TOrg.FieldText(0), kName.toStdString());
     QCOMPARE(dm.TPokaz_VPO.FieldText(2), std::string("0"));
-    QCOMPARE(harness.app.Form4.Edit1->text(), kName);  // the texts stay as typed
+    QCOMPARE(harness.app.Form4().Edit1->text(), kName);  // the texts stay as typed
   }
 
   void laterSavesOnlyUpdateTheOrganisation() {
@@ -183,8 +183,8 @@ class ProfileTest : public QObject {
     OpenProfile(harness);
     FillAll(harness);
     harness.Save();
-    harness.app.Form4.Edit2->setText("Сидоров С.С.");
-    harness.app.Form4.MaskEdit1->setText("7709999999");
+    harness.app.Form4().Edit2->setText("Сидоров С.С.");
+    harness.app.Form4().MaskEdit1->setText("7709999999");
     harness.Save();
     QVERIFY(harness.messages.shown.empty());
     QCOMPARE(Organisation(harness),
@@ -197,7 +197,7 @@ class ProfileTest : public QObject {
   void savingARecordedOrganisationSeedsNothing() {
     AppHarness harness;
     OpenProfile(harness, kInsertOrganisation);
-    harness.app.Form4.Edit3->setText("г. Вельдор, ул. Новая, 2");
+    harness.app.Form4().Edit3->setText("г. Вельдор, ул. Новая, 2");
     harness.Save();
     QVERIFY(harness.messages.shown.empty());
     QCOMPARE(Organisation(harness).size(), size_t(1));
@@ -221,7 +221,7 @@ class ProfileTest : public QObject {
     FillAll(first);
     first.Save();
     first.Execute("UPDATE Dop_Pokaz SET Znachenie = '5' WHERE FK_Nomer_Pokazat = '10.1'");
-    TForm4& profile = second.Form4;
+    TForm4& profile = second.Form4();
     profile.Edit1->setText("ГБПОУ «Второй колледж»");
     profile.Edit2->setText("Иванов И.И.");
     profile.MaskEdit1->setText(kInn);
@@ -252,38 +252,38 @@ class ProfileTest : public QObject {
   void enterInAFieldPressesSave() {
     AppHarness harness;
     OpenProfile(harness);
-    QTest::keyClick(harness.app.Form4.sEdit2, Qt::Key_Return);
+    QTest::keyClick(harness.app.Form4().sEdit2, Qt::Key_Return);
     QCOMPARE(harness.messages.Texts(), std::vector<std::string>{kBadInn});
   }
 
   void innFieldTakesOnlyDigits() {
     AppHarness harness;
-    InnEdit& inn = *harness.app.Form4.MaskEdit1;
+    InnEdit& inn = *harness.app.Form4().MaskEdit1;
     QCOMPARE(inn.displayText(), QString("__________"));
-    QCOMPARE(harness.app.Form4.Inn(), std::string(10, ' '));
+    QCOMPARE(harness.app.Form4().Inn(), std::string(10, ' '));
     for (const QChar c : QString("12a3-4 5,б٣１"))
       QTest::sendKeyEvent(QTest::Click, &inn, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    QCOMPARE(harness.app.Form4.Inn(), std::string("12345     "));
+    QCOMPARE(harness.app.Form4().Inn(), std::string("12345     "));
     QTest::keyClick(&inn, Qt::Key_Backspace);
-    QCOMPARE(harness.app.Form4.Inn(), std::string("1234      "));
+    QCOMPARE(harness.app.Form4().Inn(), std::string("1234      "));
     QGuiApplication::clipboard()->setText("56-7 8x90 123");
     QTest::keySequence(&inn, QKeySequence::Paste);
-    QCOMPARE(harness.app.Form4.Inn(), std::string("1234567890"));
+    QCOMPARE(harness.app.Form4().Inn(), std::string("1234567890"));
     QCOMPARE(inn.displayText(), QString("1234567890"));
 
     // Every way in goes through the same filter: a paste with a foreign digit is refused.
     inn.clear();
     inn.insert("ИНН: 77-01");
-    QCOMPARE(harness.app.Form4.Inn(), std::string("7701      "));
+    QCOMPARE(harness.app.Form4().Inn(), std::string("7701      "));
     inn.insert("٣");
-    QCOMPARE(harness.app.Form4.Inn(), std::string("7701      "));
+    QCOMPARE(harness.app.Form4().Inn(), std::string("7701      "));
   }
 
   // A refused character changes nothing: "_" leaves no blank, a letter typed over the selected
   // INN keeps it. Keys with the control characters X11 gives them act as without the filter.
   void innKeysAsX11GivesThem() {
     AppHarness harness;
-    InnEdit& inn = *harness.app.Form4.MaskEdit1;
+    InnEdit& inn = *harness.app.Form4().MaskEdit1;
     const auto x11Key = [](QWidget& field, Qt::Key key, const QString& text) {
       QTest::sendKeyEvent(QTest::Click, &field, key, text, Qt::NoModifier);
     };
@@ -315,23 +315,23 @@ class ProfileTest : public QObject {
   void workbookButtonsNeedAName() {
     AppHarness harness;
     OpenProfile(harness, kInsertOrganisation);
-    TForm4& profile = harness.app.Form4;
+    TForm4& profile = harness.app.Form4();
     profile.Edit1->clear();
     QTest::mouseClick(profile.sBitBtn2, Qt::LeftButton);
     QTest::mouseClick(profile.sBitBtn3, Qt::LeftButton);
-    QVERIFY(!harness.app.Form2.isVisible());
-    QVERIFY(!harness.app.Form5.isVisible());
+    QVERIFY(!harness.app.Form2().isVisible());
+    QVERIFY(!harness.app.Form5().isVisible());
     profile.Edit1->setText("Не сохранено");
     QTest::mouseClick(profile.sBitBtn2, Qt::LeftButton);
-    QVERIFY(harness.app.Form2.isVisible());
+    QVERIFY(harness.app.Form2().isVisible());
     QTest::mouseClick(profile.sBitBtn3, Qt::LeftButton);
-    QVERIFY(harness.app.Form5.isVisible());
+    QVERIFY(harness.app.Form5().isVisible());
     QVERIFY(profile.isVisible());
 
     // A workbook left open behind the profile comes to the front again.
     for (auto [button, workbook] :
-         {std::pair<QPushButton*, QWidget*>{profile.sBitBtn2, &harness.app.Form2},
-          {profile.sBitBtn3, &harness.app.Form5}}) {
+         {std::pair<QPushButton*, QWidget*>{profile.sBitBtn2, &harness.app.Form2()},
+          {profile.sBitBtn3, &harness.app.Form5()}}) {
       profile.activateWindow();
       QTRY_COMPARE(QApplication::activeWindow(), &profile);
       QTest::mouseClick(button, Qt::LeftButton);
@@ -342,9 +342,9 @@ class ProfileTest : public QObject {
   void profileReadsAsItStands() {
     AppHarness harness;
     OpenProfile(harness, kInsertOrganisation);
-    harness.app.Form4.sEdit2->setText("Не сохранено");
-    harness.app.Form4.MaskEdit1->setText("12345");
-    const OrganisationProfile& profile = harness.app.Form4;
+    harness.app.Form4().sEdit2->setText("Не сохранено");
+    harness.app.Form4().MaskEdit1->setText("12345");
+    const OrganisationProfile& profile = harness.app.Form4();
     QCOMPARE(profile.ShortName(), std::string("Не сохранено"));
     QCOMPARE(profile.Inn(), std::string("12345     "));
     QCOMPARE(profile.HeadName(), kDirector.toStdString());
@@ -353,8 +353,8 @@ class ProfileTest : public QObject {
   void closingTheProfileEndsTheProgram() {
     AppHarness harness;
     OpenProfile(harness);
-    harness.app.Form4.Edit1->setText("не сохранено");
-    QTimer::singleShot(0, &harness.app.Form4, [&] { harness.app.Form4.close(); });
+    harness.app.Form4().Edit1->setText("не сохранено");
+    QTimer::singleShot(0, &harness.app.Form4(), [&] { harness.app.Form4().close(); });
     QCOMPARE(AppHarness::RunLoopUntilEnded(), 0);
     QVERIFY(harness.messages.shown.empty());
     QCOMPARE(harness.Count("Organisation"), 0);

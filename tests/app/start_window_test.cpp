@@ -25,6 +25,15 @@ QString ProgramSkin(const AppHarness& harness) {
 // Breaks start-up before the data module opens anything.
 enum class StartFailure { MissingDatabase, WrongPassword, EmptyDatabaseFile };
 
+// The forms that exist now, by object name.
+QStringList Forms() {
+  QStringList names;
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName().startsWith("Form")) names << window->objectName();
+  names.sort();
+  return names;
+}
+
 std::string FileBytes(const std::string& path) {
   QFile file(QString::fromStdString(path));
   return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<missing>";
@@ -60,8 +69,9 @@ class StartWindowTest : public QObject {
     QCOMPARE(window.sButton1->nextInFocusChain(), window.sButton2);
     // No form shows itself at creation.
     for (QWidget* form :
-         {static_cast<QWidget*>(&harness.app.Form1), static_cast<QWidget*>(&harness.app.Form2),
-          static_cast<QWidget*>(&harness.app.Form4), static_cast<QWidget*>(&harness.app.Form5)}) {
+         {static_cast<QWidget*>(&harness.app.Form1), static_cast<QWidget*>(&harness.app.Form2()),
+          static_cast<QWidget*>(&harness.app.Form4()),
+          static_cast<QWidget*>(&harness.app.Form5())}) {
       QVERIFY(!form->isVisible());
     }
   }
@@ -74,15 +84,15 @@ class StartWindowTest : public QObject {
     AppHarness harness;
     const std::pair<QWidget*, QString> windows[] = {
         {&harness.app.Form1, "Квотар"},
-        {&harness.app.Form2, "Заполнение данных по форме IV.6а (Контрольные цифры приема) СПО"},
-        {&harness.app.Form4, "Пользователь"},
-        {&harness.app.Form5, "Заполнение данных по форме IV.6а (Контрольные цифры приема) ВО"}};
+        {&harness.app.Form2(), "Заполнение данных по форме IV.6а (Контрольные цифры приема) СПО"},
+        {&harness.app.Form4(), "Пользователь"},
+        {&harness.app.Form5(), "Заполнение данных по форме IV.6а (Контрольные цифры приема) ВО"}};
     for (const auto& [window, name] : windows) {
       QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(window);
       QCOMPARE(seen->role(), QAccessible::Window);
       QCOMPARE(seen->text(QAccessible::Name), name);
     }
-    TForm4& profile = harness.app.Form4;
+    TForm4& profile = harness.app.Form4();
     const std::pair<QWidget*, QString> fields[] = {{profile.Edit1, "Название организации:"},
                                                    {profile.Edit2, "ФИО руководителя:"},
                                                    {profile.MaskEdit1, "ИНН"},
@@ -107,16 +117,34 @@ class StartWindowTest : public QObject {
     QVERIFY(harness.app.Form1.isVisible());
   }
 
+  // The start window is drawn without waiting for the other forms: they are built after it has
+  // been painted, once each, and stay hidden.
+  void otherFormsFollowTheDrawnStartWindow() {
+    AppHarness harness;
+    harness.Start();
+    QCOMPARE(Forms(), QStringList{"Form1"});
+    QVERIFY(harness.app.DM.TOrg.Active());
+    const QStringList all = {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"};
+    QTRY_COMPARE(Forms(), all);
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window != &harness.app.Form1 && all.contains(window->objectName()))
+        QVERIFY(!window->isVisible());
+    harness.Continue();
+    QVERIFY(harness.app.Form4().isVisible());
+    QCOMPARE(Forms(), all);
+  }
+
   // Hidden windows take the skin when first shown, not while the start window opens.
   void windowsTakeTheSkinWhenFirstShown() {
     AppHarness harness;
     harness.Start();
-    const QList<QWidget*> hidden = {&harness.app.Form2, &harness.app.Form3, &harness.app.Form4,
-                                    &harness.app.Form5, &harness.app.Form6};
+    const QList<QWidget*> hidden = {&harness.app.Form2(), &harness.app.Form3(),
+                                    &harness.app.Form4(), &harness.app.Form5(),
+                                    &harness.app.Form6()};
     for (QWidget* form : hidden) QVERIFY(form->styleSheet().isEmpty());
     harness.Continue();
-    QCOMPARE(harness.app.Form4.styleSheet(), ProgramSkin(harness));
-    QVERIFY(harness.app.Form2.styleSheet().isEmpty());
+    QCOMPARE(harness.app.Form4().styleSheet(), ProgramSkin(harness));
+    QVERIFY(harness.app.Form2().styleSheet().isEmpty());
     QMessageBox box;
     box.show();
     QCOMPARE(box.styleSheet(), ProgramSkin(harness));
@@ -167,7 +195,7 @@ class StartWindowTest : public QObject {
     QFETCH(QStringList, fields);
     AppHarness harness;
     if (!insert.isEmpty()) harness.Execute(insert.toStdString());
-    TForm4& profile = harness.app.Form4;
+    TForm4& profile = harness.app.Form4();
     // Left from an earlier look at the profile: the clearing must not reach the short name.
     for (QLineEdit* field : {profile.Edit1, profile.Edit2, profile.Edit3, profile.sEdit2})
       field->setText("набрано до показа");
@@ -185,7 +213,7 @@ class StartWindowTest : public QObject {
              QString(recorded ? "Сохранить изменения" : "Сохранить данные"));
     QCOMPARE(profile.sBitBtn2->isVisible(), recorded);
     QCOMPARE(profile.sBitBtn3->isVisible(), recorded);
-    TForm2& workbook = harness.app.Form2;
+    TForm2& workbook = harness.app.Form2();
     QVERIFY(workbook.DataTabEnabled(1));
     for (int sheet = 2; sheet <= 17; ++sheet) QCOMPARE(workbook.DataTabEnabled(sheet), recorded);
     QCOMPARE(workbook.sGroupBox2->isVisibleTo(&workbook), recorded);
@@ -235,7 +263,7 @@ class StartWindowTest : public QObject {
     QCOMPARE(harness.messages.shown[1].kind, ScriptedMessages::Kind::Error);
     QCOMPARE(harness.messages.shown[1].text, std::string("TOrg: набор данных не открыт"));
     QVERIFY(harness.app.Form1.isVisible());
-    QVERIFY(!harness.app.Form4.isVisible());
+    QVERIFY(!harness.app.Form4().isVisible());
 
     QTimer::singleShot(0, harness.app.Form1.sButton2,
                        [&] { QTest::mouseClick(harness.app.Form1.sButton2, Qt::LeftButton); });
