@@ -30,7 +30,3 @@ void RunSpoExport(TDM& dm, Messages& messages, const std::string& programFolder,
             QueryBlock(dm.QVigruzka, kIndicatorColumns),
             QueryBlock(dm.QVigDop, kSingleValueColumns));
 }
-
-std::optional<std::string> ChooseSpoExportFolder(FolderChooser& chooser) {
-  return ChooseExportFolder(chooser);
-}

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-class FolderChooser;
 class Messages;
 class TDM;
 
@@ -11,7 +9,3 @@ class TDM;
 // QVigDop and saves it as spo_<INN>_<head's name>.qrx into `folder` (the field's text).
 void RunSpoExport(TDM& dm, Messages& messages, const std::string& programFolder,
                   const std::string& folder, const std::string& inn, const std::string& headName);
-
-// "Открыть": the folder browser from the file-system root with the export's prompt; the chosen
-// folder for sEdit1, nothing when the user cancels (the field then keeps its text).
-std::optional<std::string> ChooseSpoExportFolder(FolderChooser& chooser);

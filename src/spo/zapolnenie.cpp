@@ -45,7 +45,7 @@ std::vector<GridColumn> GridColumns(const char* unit) {
           hidden("God_Ycheta")};
 }
 
-const WorkbookSide kSpoSide{&AnnexedForm::spoTemplate, ChooseSpoExportFolder, RunSpoExport};
+const WorkbookSide kSpoSide{&AnnexedForm::spoTemplate, RunSpoExport};
 }  // namespace
 
 TForm2::TForm2(TDM& dm, TForm3& form3, const OrganisationProfile& profile,

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "office/export_frame.h"
 #include "office/open_annexed_form.h"
 #include "office/select_folder.h"
 #include "services/annexed_forms.h"
@@ -49,7 +50,7 @@ void Workbook::OpenAnnexed(const AnnexedForm& form) {
 }
 
 void Workbook::sButton1Click() {
-  if (const std::optional<std::string> folder = side_.chooseExportFolder(context_.folders))
+  if (const std::optional<std::string> folder = ChooseExportFolder(context_.folders))
     sEdit1->setText(QString::fromStdString(*folder));
 }
 

@@ -8,7 +8,6 @@
 
 #include "ui/workbook_pages.h"
 
-class FolderChooser;
 class Messages;
 class OrganisationProfile;
 class QGroupBox;
@@ -22,7 +21,6 @@ struct FormContext;
 // A side's steps behind the buttons both workbooks share.
 struct WorkbookSide {
   const char* AnnexedForm::*annexedTemplate;  // the side's template of each annexed form
-  std::optional<std::string> (*chooseExportFolder)(FolderChooser& chooser);
   void (*runExport)(TDM& dm, Messages& messages, const std::string& programFolder,
                     const std::string& folder, const std::string& inn, const std::string& headName);
 };

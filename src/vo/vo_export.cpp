@@ -49,7 +49,3 @@ void RunVoExport(TDM& dm, Messages& messages, const std::string& programFolder,
             {dm.TPokaz_VPO,
              [&inn](Dataset& row, ExportSheet& sheet) { WriteSingleValueRows(row, inn, sheet); }});
 }
-
-std::optional<std::string> ChooseVoExportFolder(FolderChooser& chooser) {
-  return ChooseExportFolder(chooser);
-}

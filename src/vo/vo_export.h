@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-class FolderChooser;
 class Messages;
 class TDM;
 
@@ -11,7 +9,3 @@ class TDM;
 // and the single values of TPokaz_VPO and saves it as vo_<INN>_<head's name>.qrx into `folder`.
 void RunVoExport(TDM& dm, Messages& messages, const std::string& programFolder,
                  const std::string& folder, const std::string& inn, const std::string& headName);
-
-// "Открыть": the folder browser from the file-system root with the export's prompt; the chosen
-// folder for sEdit1, nothing when the user cancels.
-std::optional<std::string> ChooseVoExportFolder(FolderChooser& chooser);

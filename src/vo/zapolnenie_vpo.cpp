@@ -55,7 +55,7 @@ std::vector<GridColumn> GridColumns() {
 
 int GridIndex(const VoGrid& grid) { return static_cast<int>(&grid - kVoGrids); }
 
-const WorkbookSide kVoSide{&AnnexedForm::voTemplate, ChooseVoExportFolder, RunVoExport};
+const WorkbookSide kVoSide{&AnnexedForm::voTemplate, RunVoExport};
 }  // namespace
 
 TForm5::TForm5(TDM& dm, TForm6& form6, const OrganisationProfile& profile,

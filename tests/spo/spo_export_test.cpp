@@ -217,14 +217,4 @@ TEST_F(SpoExportTest, FailuresThrowAndLeaveNoFile) {
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_TRUE(out.Names().empty());
 }
-
-TEST(ChooseSpoExportFolder, StartsAtTheRootWithTheExportPrompt) {
-  FakeFolderChooser chooser;
-  EXPECT_EQ(ChooseSpoExportFolder(chooser), std::nullopt);
-  chooser.answer = "/media/usb";
-  EXPECT_EQ(ChooseSpoExportFolder(chooser), "/media/usb");
-  EXPECT_EQ(chooser.prompts,
-            std::vector<std::string>(2, "Выбрать папку для выгрузки файла КЦП для МО ВК"));
-  EXPECT_EQ(chooser.starts, std::vector<std::string>(2, "/"));
-}
 }  // namespace

@@ -185,12 +185,4 @@ TEST_F(VoExportTest, EmptyFolderIsToldBeforeAnythingIsWritten) {
   EXPECT_TRUE(DM.QVigruzkaVPO.Active());
   EXPECT_EQ(DM.TPokaz_VPO.State(), DatasetState::Browse);  // the re-open came first
 }
-
-TEST(ChooseVoExportFolder, StartsAtTheRootWithTheExportPrompt) {
-  FakeFolderChooser chooser;
-  chooser.answer = "/media/usb";
-  EXPECT_EQ(ChooseVoExportFolder(chooser), "/media/usb");
-  EXPECT_EQ(chooser.prompts.at(0), "Выбрать папку для выгрузки файла КЦП для МО ВК");
-  EXPECT_EQ(chooser.starts.at(0), "/");
-}
 }  // namespace
