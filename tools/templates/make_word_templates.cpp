@@ -1,5 +1,6 @@
-// Writes the document templates into the program folder: Pril.doc and the annexed forms under
-// Pril/, with the names the forms' buttons open.
+// Writes the document templates into the given folder (the build's templates, which the program
+// folder is given from): Pril.doc and the annexed forms under Pril/, with the names the forms'
+// buttons open.
 #include <filesystem>
 #include <iostream>
 
@@ -10,7 +11,7 @@
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::cerr << "usage: make_word_templates PROGRAM_FOLDER\n";
+    std::cerr << "usage: make_word_templates TEMPLATE_FOLDER\n";
     return 2;
   }
   const std::filesystem::path folder = argv[1];
