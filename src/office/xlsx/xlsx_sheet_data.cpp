@@ -7,6 +7,7 @@
 #include <string>
 
 #include "office/package/office_error.h"
+#include "office/package/xml_utf8.h"
 #include "office/xlsx/xlsx_cell_text.h"
 
 namespace {
@@ -22,18 +23,12 @@ void AppendNumber(std::string& out, int number) {
 std::string EscapedAttribute(const char* value) {
   std::string text;
   for (const char* p = value; *p; ++p) {
-    switch (*p) {
-      case '&':
-        text += "&amp;";
-        break;
-      case '<':
-        text += "&lt;";
-        break;
-      case '"':
-        text += "&quot;";
-        break;
-      default:
-        text += *p;
+    if (const char* entity = MarkupEntity(*p)) {
+      text += entity;
+    } else if (*p == '"') {
+      text += "&quot;";
+    } else {
+      text += *p;
     }
   }
   return text;
