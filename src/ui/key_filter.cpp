@@ -11,14 +11,17 @@ bool TypesRefusedCharacter(const QKeyEvent& key, bool (*takes)(QChar)) {
   return false;
 }
 
-CharacterKeyFilter::CharacterKeyFilter(QWidget& field, bool (*takes)(QChar))
-    : QObject(&field), takes_(takes) {
+KeyFilter::KeyFilter(QWidget& field, std::function<bool(const QKeyEvent& key)> refused)
+    : QObject(&field), refused_(std::move(refused)) {
   field.installEventFilter(this);
 }
 
-bool CharacterKeyFilter::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress &&
-      TypesRefusedCharacter(static_cast<const QKeyEvent&>(*event), takes_))
+bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && refused_(static_cast<const QKeyEvent&>(*event)))
     return true;
   return QObject::eventFilter(watched, event);
 }
+
+CharacterKeyFilter::CharacterKeyFilter(QWidget& field, bool (*takes)(QChar))
+    : KeyFilter(field,
+                [takes](const QKeyEvent& key) { return TypesRefusedCharacter(key, takes); }) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 class QChar;
 class QKeyEvent;
@@ -11,14 +12,20 @@ class QWidget;
 // type no such character.
 bool TypesRefusedCharacter(const QKeyEvent& key, bool (*takes)(QChar));
 
-// The key filter of a field: a typed character the field does not take is dropped before the
-// field sees it, so its text and selection stay exactly as they were; every other key acts as in
-// a plain field.
-class CharacterKeyFilter : public QObject {
+// The key filter of a field: a key press that `refused` is true for is dropped before the field
+// sees it, so its text and selection stay exactly as they were; every other key acts as in a
+// plain field.
+class KeyFilter : public QObject {
  public:
-  CharacterKeyFilter(QWidget& field, bool (*takes)(QChar));
+  KeyFilter(QWidget& field, std::function<bool(const QKeyEvent& key)> refused);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool (*takes_)(QChar);
+  std::function<bool(const QKeyEvent& key)> refused_;
+};
+
+// The key filter that drops a typed character the field does not take.
+class CharacterKeyFilter : public KeyFilter {
+ public:
+  CharacterKeyFilter(QWidget& field, bool (*takes)(QChar));
 };

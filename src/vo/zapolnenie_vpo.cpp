@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "data/field_positions.h"
 #include "data/row_writes.h"
@@ -98,19 +97,11 @@ void TForm5::AddSingleValue(QVBoxLayout& layout, const VoSingleValue& value) {
   // mouse pastes or drops.
   if (value.digitsOnly) {
     field->setValidator(new ValueCharsValidator(field));
-    field->installEventFilter(this);
-    digitsOnly_.push_back(field);
+    new KeyFilter(*field, [](const QKeyEvent& key) { return !sDBEdit4KeyPress(key); });
   }
   singleValues_[&value - kVoSingleValues] = field;
   AddSingleValueRow(layout, context_.messages, value.label, field, value.save, value.saveCaption,
                     [this, &value] { SaveSingleValue(value); });
-}
-
-bool TForm5::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress &&
-      std::find(digitsOnly_.begin(), digitsOnly_.end(), watched) != digitsOnly_.end())
-    return !sDBEdit4KeyPress(static_cast<const QKeyEvent&>(*event));
-  return QWidget::eventFilter(watched, event);
 }
 
 // A typed character passes only when it is a digit or the comma; Ctrl with a letter types a

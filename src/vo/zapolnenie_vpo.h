@@ -30,10 +30,6 @@ class TForm5 : public Workbook {
   void SaveSingleValue(const VoSingleValue& value);
   void sSpeedButton139Click() override;  // the Word report
 
- protected:
-  // Runs sDBEdit4KeyPress for the five fields it serves.
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   // The key filter of sDBEdit4 … sDBEdit8: true when the key passes.
   static bool sDBEdit4KeyPress(const QKeyEvent& key);
@@ -43,5 +39,4 @@ class TForm5 : public Workbook {
 
   TForm6& form6_;
   std::vector<DataEdit*> singleValues_;  // as kVoSingleValues
-  std::vector<QObject*> digitsOnly_;     // the fields sDBEdit4KeyPress serves
 };
