@@ -22,17 +22,25 @@ struct EntryCloser {
   void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
 
+// "a//b/" → "a", "", "b", "".
+std::vector<std::string> Segments(const std::string& name) {
+  std::vector<std::string> segments;
+  size_t start = 0;
+  while (start <= name.size()) {
+    const size_t end = std::min(name.find('/', start), name.size());
+    segments.push_back(name.substr(start, end - start));
+    start = end + 1;
+  }
+  return segments;
+}
+
 // Relative, with no empty, "." or ".." segment and no backslash or drive: a name that stays
 // inside the package wherever the archive is unpacked.
 bool StaysInsidePackage(const std::string& name) {
   if (name.empty() || name.find('\\') != std::string::npos) return false;
   if (name.find(':') < name.find('/')) return false;  // "C:/x"
-  size_t start = 0;
-  while (start <= name.size()) {
-    const size_t end = std::min(name.find('/', start), name.size());
-    const std::string segment = name.substr(start, end - start);
+  for (const std::string& segment : Segments(name)) {
     if (segment.empty() || segment == "." || segment == "..") return false;
-    start = end + 1;
   }
   return true;
 }
@@ -220,16 +228,12 @@ std::string RelationshipsPartOf(const std::string& partName) {
 std::string ResolveRelationshipTarget(const std::string& folder, const std::string& target) {
   const std::string joined = target.rfind('/', 0) == 0 ? target.substr(1) : folder + target;
   std::vector<std::string> segments;
-  size_t start = 0;
-  while (start <= joined.size()) {
-    const size_t end = std::min(joined.find('/', start), joined.size());
-    const std::string segment = joined.substr(start, end - start);
+  for (const std::string& segment : Segments(joined)) {
     if (segment == "..") {
       if (!segments.empty()) segments.pop_back();
     } else if (!segment.empty() && segment != ".") {
       segments.push_back(segment);
     }
-    start = end + 1;
   }
   std::string name;
   for (const std::string& segment : segments) name += (name.empty() ? "" : "/") + segment;
