@@ -96,11 +96,10 @@ class Dataset {
 class TableDataset : public Dataset {
  public:
   TableDataset(Connection& connection, std::string name, std::string table);
-  const std::string& Table() const { return table_; }
+  std::string TableName() const override { return table_; }
 
  protected:
   std::string SelectSql() const override;
-  std::string TableName() const override { return table_; }
 
  private:
   std::string table_;

@@ -115,7 +115,7 @@ std::vector<TableDataset*> TDM::StartupTables() {
 
 void TDM::Connect(const std::string& path, const std::string& password) {
   std::vector<std::string> tables;
-  for (TableDataset* table : StartupTables()) tables.push_back(table->Table());
+  for (TableDataset* table : StartupTables()) tables.push_back(table->TableName());
   ADOConnection1.Open(path, password, tables);
 }
 
