@@ -45,25 +45,34 @@ class PackageReader {
     return document;
   }
 
-  // Target of the first relationship of `source` whose type ends in `type`; "" when none.
-  std::string Target(const std::string& source, const char* type,
-                     const std::string& id = {}) const {
-    const std::string folder = PartFolder(source);
-    const pugi::xml_document document = Load(RelationshipsPartOf(source));
-    for (pugi::xml_node rel : document.child("Relationships").children("Relationship")) {
-      const bool matches = id.empty() ? EndsWith(rel.attribute("Type").value(), type)
-                                      : id == rel.attribute("Id").value();
-      if (matches) return ResolveRelationshipTarget(folder, rel.attribute("Target").value());
-    }
-    return {};
-  }
-
   OfficeError NotWorkbook() const {
     return OfficeError("Файл " + Quoted(package_.Path()) + " не является книгой Office Open XML");
   }
 
  private:
   const PackageSource& package_;
+};
+
+// The relationships of one part, read once for all the targets looked up in them.
+class PartRelationships {
+ public:
+  PartRelationships(const PackageReader& reader, const std::string& source)
+      : folder_(PartFolder(source)), document_(reader.Load(RelationshipsPartOf(source))) {}
+
+  // Target of the first relationship whose type ends in `type`, or whose id is `id` when one is
+  // given; "" when none.
+  std::string Target(const char* type, const std::string& id = {}) const {
+    for (pugi::xml_node rel : document_.child("Relationships").children("Relationship")) {
+      const bool matches = id.empty() ? EndsWith(rel.attribute("Type").value(), type)
+                                      : id == rel.attribute("Id").value();
+      if (matches) return ResolveRelationshipTarget(folder_, rel.attribute("Target").value());
+    }
+    return {};
+  }
+
+ private:
+  std::string folder_;
+  pugi::xml_document document_;
 };
 
 std::string RelationshipId(pugi::xml_node sheet) {
@@ -76,17 +85,19 @@ std::string RelationshipId(pugi::xml_node sheet) {
 
 XlsxWorkbookParts LocateWorkbookParts(const PackageSource& package) {
   const PackageReader reader(package);
-  const std::string workbook = reader.Target("", kOfficeDocument);
+  const std::string workbook = PartRelationships(reader, "").Target(kOfficeDocument);
   if (workbook.empty()) throw reader.NotWorkbook();
   const pugi::xml_document document = reader.Load(workbook);
   const pugi::xml_node sheet = document.child("workbook").child("sheets").child("sheet");
   const std::string id = RelationshipId(sheet);
+  if (id.empty()) throw reader.NotWorkbook();
+  const PartRelationships relationships(reader, workbook);
   XlsxWorkbookParts located;
   located.workbook = workbook;
-  located.firstSheet = id.empty() ? "" : reader.Target(workbook, kWorksheet, id);
+  located.firstSheet = relationships.Target(kWorksheet, id);
   if (located.firstSheet.empty()) throw reader.NotWorkbook();
-  located.styles = reader.Target(workbook, kStyles);
-  located.sharedStrings = reader.Target(workbook, kSharedStrings);
+  located.styles = relationships.Target(kStyles);
+  located.sharedStrings = relationships.Target(kSharedStrings);
   return located;
 }
 
